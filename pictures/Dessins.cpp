@@ -1,0 +1,15 @@
+#include "pictures/Dessins.h"
+
+namespace Dessins {
+void enregistrerTout()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    enregistrerImagesCommunes();
+    enregistrerImagesAccueil();
+    enregistrerImagesPlateau();
+    enregistrerImagesQuizz();
+}
+} // namespace Dessins

@@ -1,0 +1,32 @@
+#pragma once
+#include <QAbstractButton>
+#include <QColor>
+
+// The skinned push button of the game windows. Only its click, caption,
+// enabled state, visibility and position matter to the game.
+class chameleonButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum Style { StyleBoutonJeu, StyleBoutonClair };
+
+    explicit chameleonButton(QWidget* parent = nullptr, Style style = StyleBoutonJeu);
+
+    void setStyle(Style style);
+    Style style() const { return style_; }
+    // Some buttons keep their text colour under the mouse.
+    void setSurvolColore(bool colore) { survolColore_ = colore; update(); }
+    QColor couleurTexte() const;
+    bool survole() const { return survol_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    Style style_;
+    bool survol_ = false;
+    bool survolColore_ = true;
+};

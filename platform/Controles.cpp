@@ -1,0 +1,188 @@
+#include "platform/Controles.h"
+#include "platform/Twips.h"
+
+#include <QRectF>
+
+namespace {
+const char* const ProprieteTwips = "tolvaneTwips";
+
+QRectF twips(const QWidget* w)
+{
+    const QVariant v = w->property(ProprieteTwips);
+    if (v.isValid())
+        return v.toRectF();
+    const QRect g = w->geometry();
+    return QRectF(Twips::depuisPixels(g.x()), Twips::depuisPixels(g.y()), Twips::depuisPixels(g.width()),
+                  Twips::depuisPixels(g.height()));
+}
+
+template <typename T>
+T* nomme(T* w, const QString& nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+} // namespace
+
+namespace Controle {
+
+void placer(QWidget* w, float left, float top, float width, float height)
+{
+    w->setProperty(ProprieteTwips, QRectF(left, top, width, height));
+    w->setGeometry(Twips::rect(left, top, width, height));
+}
+
+float Left(const QWidget* w) { return static_cast<float>(twips(w).x()); }
+float Top(const QWidget* w) { return static_cast<float>(twips(w).y()); }
+float Width(const QWidget* w) { return static_cast<float>(twips(w).width()); }
+float Height(const QWidget* w) { return static_cast<float>(twips(w).height()); }
+void setLeft(QWidget* w, float v) { placer(w, v, Top(w), Width(w), Height(w)); }
+void setTop(QWidget* w, float v) { placer(w, Left(w), v, Width(w), Height(w)); }
+void setWidth(QWidget* w, float v) { placer(w, Left(w), Top(w), v, Height(w)); }
+void setHeight(QWidget* w, float v) { placer(w, Left(w), Top(w), Width(w), v); }
+void Move(QWidget* w, float left, float top) { placer(w, left, top, Width(w), Height(w)); }
+
+void setForeColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setBackColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void rendreTransparent(QWidget* w)
+{
+    w->setAutoFillBackground(false);
+    w->setAttribute(Qt::WA_TranslucentBackground, true);
+}
+
+void setFont(QWidget* w, int points, bool gras, bool italique)
+{
+    QFont f = w->font();
+    f.setPointSize(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    w->setFont(f);
+}
+
+QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
+              float height)
+{
+    auto* l = nomme(new QLabel(parent), nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placer(l, left, top, width, height);
+    return l;
+}
+
+QLabel* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top)
+{
+    auto* l = nomme(new QLabel(parent), nom);
+    l->setPixmap(image);
+    placer(l, left, top, Twips::depuisPixels(image.width()), Twips::depuisPixels(image.height()));
+    return l;
+}
+
+QFrame* Forme(QWidget* parent, const QString& nom, const QColor& couleur, float left, float top, float width,
+              float height)
+{
+    auto* f = nomme(new QFrame(parent), nom);
+    setBackColor(f, couleur);
+    placer(f, left, top, width, height);
+    return f;
+}
+
+QFrame* Cadre(QWidget* parent, const QString& nom, float left, float top, float width, float height)
+{
+    auto* f = nomme(new QFrame(parent), nom);
+    f->setFrameShape(QFrame::StyledPanel);
+    placer(f, left, top, width, height);
+    return f;
+}
+
+QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, float left, float top, float width,
+                 float height)
+{
+    auto* t = nomme(new QLineEdit(parent), nom);
+    t->setText(texte);
+    placer(t, left, top, width, height);
+    return t;
+}
+
+QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left, float top, float width,
+                                float height)
+{
+    auto* t = nomme(new QPlainTextEdit(parent), nom);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placer(t, left, top, width, height);
+    return t;
+}
+
+QRadioButton* Option(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
+                     float width, float height)
+{
+    auto* o = nomme(new QRadioButton(caption, parent), nom);
+    placer(o, left, top, width, height);
+    return o;
+}
+
+QCheckBox* Case(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
+                float height)
+{
+    auto* c = nomme(new QCheckBox(caption, parent), nom);
+    placer(c, left, top, width, height);
+    return c;
+}
+
+QComboBox* Liste(QWidget* parent, const QString& nom, float left, float top, float width, float height)
+{
+    auto* c = nomme(new QComboBox(parent), nom);
+    placer(c, left, top, width, height);
+    return c;
+}
+
+QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
+                    float width, float height)
+{
+    auto* b = nomme(new QPushButton(caption, parent), nom);
+    placer(b, left, top, width, height);
+    return b;
+}
+
+chameleonButton* BoutonJeu(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
+                           float width, float height, chameleonButton::Style style)
+{
+    auto* b = nomme(new chameleonButton(parent, style), nom);
+    b->setText(caption);
+    placer(b, left, top, width, height);
+    return b;
+}
+
+QLineEdit* FocTexte(QWidget* parent, float left, float top)
+{
+    auto* t = nomme(new QLineEdit(parent), QStringLiteral("Foc"));
+    t->setReadOnly(true);
+    placer(t, left, top, 300, 285);
+    return t;
+}
+
+QPushButton* FocBouton(QWidget* parent, float left, float top)
+{
+    auto* b = nomme(new QPushButton(QStringLiteral("Foc"), parent), QStringLiteral("Foc"));
+    placer(b, left, top, 300, 285);
+    return b;
+}
+
+} // namespace Controle

@@ -1,0 +1,21 @@
+#include "platform/ErreurExecution.h"
+
+ErreurExecution::ErreurExecution(int numero) : ErreurExecution(numero, texteStandard(numero)) {}
+
+ErreurExecution::ErreurExecution(int numero, QString texte)
+    : numero_(numero), texte_(std::move(texte)), utf8_(texte_.toUtf8())
+{
+}
+
+QString ErreurExecution::texteStandard(int numero)
+{
+    switch (numero) {
+    case ArgumentIncorrect: return QStringLiteral("Argument ou appel de procédure incorrect");
+    case DepassementCapacite: return QStringLiteral("Dépassement de capacité");
+    case TypeIncompatible: return QStringLiteral("Type incompatible");
+    case FichierIntrouvable: return QStringLiteral("Fichier introuvable");
+    case FinDeFichier: return QStringLiteral("Entrée au-delà de la fin du fichier");
+    case Annulation: return QStringLiteral("Annulation demandée");
+    default: return QStringLiteral("Erreur définie par l'application ou par l'objet");
+    }
+}

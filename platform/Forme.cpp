@@ -1,0 +1,341 @@
+#include "platform/Forme.h"
+#include "platform/Palette.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int HauteurTitrePx = 26;
+
+// The outer widget of a window: hands the window manager's requests to its Forme.
+class FenetreForme : public QWidget {
+public:
+    FenetreForme(Forme& forme, QWidget* parent) : QWidget(parent), forme_(forme) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        forme_.fermetureDemandee();
+    }
+    void moveEvent(QMoveEvent*) override
+    {
+        if (isWindow() && isVisible())
+            forme_.geometrieChangeeParUtilisateur(geometry());
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (isWindow() && isVisible())
+            forme_.geometrieChangeeParUtilisateur(geometry());
+        forme_.redimensionnee();
+    }
+
+private:
+    Forme& forme_;
+};
+
+// The caption bar of a child window: the caption, and a handle to drag the
+// window inside the frame.
+class BarreTitre : public QWidget {
+public:
+    BarreTitre(Forme& forme, QWidget* parent) : QWidget(parent), forme_(forme)
+    {
+        setObjectName(QStringLiteral("BarreTitre"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient degrade(0, 0, 0, height());
+        degrade.setColorAt(0, Palette::titreHaut());
+        degrade.setColorAt(1, Palette::titreBas());
+        p.fillRect(rect(), degrade);
+        p.setPen(Palette::titreTexte());
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, forme_.Caption());
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        saisie_ = e->globalPosition().toPoint();
+        glisse_ = true;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!glisse_)
+            return;
+        const QPoint p = e->globalPosition().toPoint();
+        const QPoint d = p - saisie_;
+        saisie_ = p;
+        forme_.Move(forme_.Left() + Twips::depuisPixels(d.x()), forme_.Top() + Twips::depuisPixels(d.y()));
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { glisse_ = false; }
+
+private:
+    Forme& forme_;
+    QPoint saisie_;
+    bool glisse_ = false;
+};
+
+} // namespace
+
+MinuterieForme::MinuterieForme(Forme& forme, std::function<void()> tick)
+    : Minuterie(forme.horloge(), std::move(tick)), forme_(forme)
+{
+    forme_.minuteries_.push_back(this);
+}
+
+MinuterieForme::~MinuterieForme()
+{
+    auto& v = forme_.minuteries_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+Forme::Forme(Horloge& horloge, Forme* cadre, QString nom)
+    : horloge_(horloge), cadre_(cadre), nom_(std::move(nom))
+{
+}
+
+Forme::~Forme()
+{
+    if (fenetre_)
+        delete fenetre_.data();
+}
+
+void Forme::Load()
+{
+    if (charge_)
+        return;
+    QWidget* parent = nullptr;
+    if (cadre_) {
+        cadre_->Load();
+        parent = cadre_->client();
+    }
+    auto* f = new FenetreForme(*this, parent);
+    f->setObjectName(nom_);
+    f->setAttribute(Qt::WA_StyledBackground, true);
+    f->setAutoFillBackground(true);
+    f->hide();
+    fenetre_ = f;
+    client_ = f;
+    barreTitre_ = nullptr;
+    charge_ = true;
+    visible_ = false;
+    enabled_ = true;
+    pointeur_ = 0;
+    caption_.clear();
+    fond_ = QColor();
+    bordure_ = Bordure::Aucune;
+    dessus_ = false;
+    for (MinuterieForme* m : minuteries_)
+        m->reinitialiser();
+    appliquerGeometrie();
+    creerControles();
+    Form_Load();
+}
+
+void Forme::Unload()
+{
+    if (!charge_ || enDechargement_)
+        return;
+    enDechargement_ = true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    enDechargement_ = false;
+    if (cancel)
+        return;
+    for (MinuterieForme* m : minuteries_)
+        m->reinitialiser();
+    charge_ = false;
+    visible_ = false;
+    if (fenetre_) {
+        fenetre_->hide();
+        // The handler that unloads may be running inside one of these
+        // controls: destroy them once it has returned.
+        fenetre_->deleteLater();
+    }
+    fenetre_ = nullptr;
+    client_ = nullptr;
+    barreTitre_ = nullptr;
+}
+
+void Forme::Show()
+{
+    Load();
+    if (!charge_)
+        return;
+    setVisible(true);
+    fenetre_->raise();
+    if (!cadre_)
+        fenetre_->activateWindow();
+}
+
+bool Forme::Visible() const { return charge_ && visible_; }
+
+void Forme::setVisible(bool visible)
+{
+    if (!charge_) {
+        if (!visible)
+            return;
+        Load();
+    }
+    visible_ = visible;
+    fenetre_->setVisible(visible);
+    if (visible && cadre_)
+        fenetre_->raise();
+}
+
+void Forme::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (fenetre_)
+        fenetre_->setEnabled(enabled);
+}
+
+void Forme::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (!fenetre_)
+        return;
+    if (!cadre_)
+        fenetre_->setWindowTitle(caption);
+    if (barreTitre_)
+        barreTitre_->update();
+}
+
+void Forme::setBackColor(const QColor& couleur)
+{
+    fond_ = couleur;
+    if (!fenetre_)
+        return;
+    QPalette pal = fenetre_->palette();
+    pal.setColor(QPalette::Window, couleur);
+    fenetre_->setPalette(pal);
+    if (client_ != fenetre_) {
+        client_->setAutoFillBackground(true);
+        client_->setPalette(pal);
+    }
+}
+
+void Forme::setMousePointer(int pointeur)
+{
+    pointeur_ = pointeur;
+    if (!fenetre_)
+        return;
+    if (pointeur == 11)
+        fenetre_->setCursor(Qt::WaitCursor);
+    else if (pointeur == 1)
+        fenetre_->setCursor(Qt::ArrowCursor);
+    else
+        fenetre_->unsetCursor();
+}
+
+void Forme::setBordure(Bordure bordure)
+{
+    bordure_ = bordure;
+    if (fenetre_)
+        appliquerBordure();
+}
+
+void Forme::appliquerBordure()
+{
+    if (!cadre_)
+        return;
+    if (bordure_ == Bordure::Titre && !barreTitre_) {
+        barreTitre_ = new BarreTitre(*this, fenetre_);
+        auto* zone = new QWidget(fenetre_);
+        zone->setObjectName(QStringLiteral("client"));
+        zone->setAutoFillBackground(true);
+        // Controls already built move into the client area.
+        for (QObject* o : fenetre_->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != barreTitre_ && w != zone)
+                w->setParent(zone), w->show();
+        }
+        client_ = zone;
+        QPalette pal = fenetre_->palette();
+        pal.setColor(QPalette::Window, Palette::bordureFenetre());
+        fenetre_->setPalette(pal);
+        if (fond_.isValid())
+            setBackColor(fond_);
+        zone->show();
+        barreTitre_->show();
+    }
+    appliquerGeometrie();
+}
+
+void Forme::setToujoursDessus(bool dessus)
+{
+    dessus_ = dessus;
+    if (fenetre_ && !cadre_) {
+        const bool visible = fenetre_->isVisible();
+        fenetre_->setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
+        if (visible)
+            fenetre_->show();
+    }
+}
+
+float Forme::ScaleWidth() const
+{
+    return bordure_ == Bordure::Titre && cadre_ ? width_ - MargeTitreLargeur : width_;
+}
+
+float Forme::ScaleHeight() const
+{
+    return bordure_ == Bordure::Titre && cadre_ ? height_ - MargeTitreHauteur : height_;
+}
+
+void Forme::setLeft(float v) { Move(v, top_); }
+void Forme::setTop(float v) { Move(left_, v); }
+void Forme::setWidth(float v) { Move(left_, top_, v, height_); }
+void Forme::setHeight(float v) { Move(left_, top_, width_, v); }
+void Forme::Move(float left, float top) { Move(left, top, width_, height_); }
+
+void Forme::Move(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    appliquerGeometrie();
+}
+
+void Forme::appliquerGeometrie()
+{
+    if (!fenetre_)
+        return;
+    const QRect r = Twips::rect(left_, top_, width_, height_);
+    if (cadre_) {
+        fenetre_->setGeometry(r);
+    } else {
+        fenetre_->move(r.topLeft());
+        fenetre_->setFixedSize(r.size());
+    }
+    if (barreTitre_) {
+        const int w = r.width(), h = r.height();
+        barreTitre_->setGeometry(1, 1, std::max(0, w - 2), HauteurTitrePx);
+        client_->setGeometry(1, HauteurTitrePx + 1, std::max(0, w - 2), std::max(0, h - HauteurTitrePx - 2));
+    }
+}
+
+void Forme::geometrieChangeeParUtilisateur(const QRect& pixels)
+{
+    if (cadre_)
+        return;
+    left_ = Twips::depuisPixels(pixels.x());
+    top_ = Twips::depuisPixels(pixels.y());
+}
+
+void Forme::fermetureDemandee() { Form_QueryUnloadSysteme(); }
+
+void Forme::redimensionnee()
+{
+    if (charge_)
+        Form_Resize();
+}

@@ -1,0 +1,135 @@
+#pragma once
+#include "platform/Horloge.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class Forme;
+
+// A timer that belongs to a window: back to its design state (stopped) at
+// each load, stopped at unload.
+class MinuterieForme : public Minuterie {
+public:
+    MinuterieForme(Forme& forme, std::function<void()> tick);
+    ~MinuterieForme() override;
+
+private:
+    Forme& forme_;
+};
+
+// Base of every window of the game. A window object lives for the whole run
+// and keeps its fields; its controls are built afresh at every load with
+// their design values and destroyed at unload. Geometry is in twips.
+//
+// A window with a frame (cadre) is a child of that frame's client area;
+// without one it is a top-level window.
+class Forme {
+public:
+    // How a child window is dressed: nothing, or a caption bar with a thin
+    // border (30 twips wider and 420 twips higher than its picture).
+    enum class Bordure { Aucune, Titre };
+    static constexpr float MargeTitreLargeur = 30.0f;
+    static constexpr float MargeTitreHauteur = 420.0f;
+
+    Forme(Horloge& horloge, Forme* cadre, QString nom);
+    virtual ~Forme();
+    Forme(const Forme&) = delete;
+    Forme& operator=(const Forme&) = delete;
+
+    // Loading builds the controls and runs Form_Load; the window stays
+    // hidden until it is shown. Loading a loaded window does nothing.
+    void Load();
+    // Runs Form_Unload (which may cancel), stops the timers and destroys the
+    // controls. Safe to call from one of the window's own handlers.
+    void Unload();
+    void Show();
+    void Hide() { setVisible(false); }
+    bool Charge() const { return charge_; }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
+    // The client area in twips (inside the caption bar and border).
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void setBackColor(const QColor& couleur);
+    // 11 hourglass, 1 arrow, 0 default.
+    void setMousePointer(int pointeur);
+    int MousePointer() const { return pointeur_; }
+    void setBordure(Bordure bordure);
+    Bordure bordure() const { return bordure_; }
+    // Keeps a top-level window above every other window.
+    void setToujoursDessus(bool dessus);
+
+    Horloge& horloge() const { return horloge_; }
+    Forme* cadre() const { return cadre_; }
+    const QString& nom() const { return nom_; }
+
+    // The outer widget, and the widget that holds the controls. Both are
+    // null while the window is not loaded.
+    QWidget* fenetre() const { return fenetre_; }
+    QWidget* client() const { return client_; }
+
+    // A control of this window by name, for tests and for code that reaches
+    // a control of another window.
+    template <typename T = QWidget>
+    T* controle(const QString& nom) const
+    {
+        return client_ ? client_->findChild<T*>(nom) : nullptr;
+    }
+
+    // Called by the outer widget.
+    void geometrieChangeeParUtilisateur(const QRect& pixels);
+    void fermetureDemandee();
+    void redimensionnee();
+
+protected:
+    // Builds the controls with their design values inside client().
+    virtual void creerControles() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    virtual void Form_Resize() {}
+    // The window manager asks to close a top-level window; by default it unloads.
+    virtual void Form_QueryUnloadSysteme() { Unload(); }
+
+private:
+    friend class MinuterieForme;
+    void appliquerGeometrie();
+    void appliquerBordure();
+
+    Horloge& horloge_;
+    Forme* cadre_;
+    QString nom_;
+    QPointer<QWidget> fenetre_;
+    QPointer<QWidget> client_;
+    QWidget* barreTitre_ = nullptr;
+    std::vector<MinuterieForme*> minuteries_;
+    float left_ = 0, top_ = 0, width_ = 3000, height_ = 2000;
+    bool charge_ = false;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool dessus_ = false;
+    bool enDechargement_ = false;
+    int pointeur_ = 0;
+    QString caption_;
+    QColor fond_;
+    Bordure bordure_ = Bordure::Aucune;
+};

@@ -1,0 +1,227 @@
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+#include <cmath>
+#include <list>
+#include <pwd.h>
+#include <random>
+#include <unistd.h>
+
+int Hasard::entre(int bas, int haut)
+{
+    return bas + static_cast<int>(std::floor(Rnd() * (haut - bas + 1)));
+}
+
+namespace {
+
+class MessagesQt : public ServiceMessages {
+public:
+    int afficher(const QString& texte, int style, const QString& titre) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(titre);
+        box.setText(texte);
+        box.setTextFormat(Qt::PlainText);
+        switch (style & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case 48: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        QList<QPair<QPushButton*, int>> boutons;
+        auto ajouter = [&](const QString& libelle, QMessageBox::ButtonRole role, int reponse) {
+            boutons.append({box.addButton(libelle, role), reponse});
+        };
+        switch (style & 0x7) {
+        case 3:
+            ajouter(QStringLiteral("Oui"), QMessageBox::YesRole, Oui);
+            ajouter(QStringLiteral("Non"), QMessageBox::NoRole, Non);
+            ajouter(QStringLiteral("Annuler"), QMessageBox::RejectRole, Annuler);
+            break;
+        case 4:
+            ajouter(QStringLiteral("Oui"), QMessageBox::YesRole, Oui);
+            ajouter(QStringLiteral("Non"), QMessageBox::NoRole, Non);
+            break;
+        default:
+            ajouter(QStringLiteral("OK"), QMessageBox::AcceptRole, OK);
+            break;
+        }
+        const int defaut = (style & 256) && boutons.size() > 1 ? 1 : 0;
+        box.setDefaultButton(boutons[defaut].first);
+        box.setEscapeButton(boutons.size() == 3 ? boutons[2].first : boutons.last().first);
+        box.exec();
+        for (const auto& [bouton, reponse] : boutons)
+            if (box.clickedButton() == bouton)
+                return reponse;
+        return boutons.size() == 3 ? Annuler : boutons.last().second;
+    }
+};
+
+class DialoguesQt : public ServiceDialoguesFichiers {
+public:
+    std::optional<QString> ouvrir(const QString& titre, const QString& dossier, const QString& filtre) override
+    {
+        const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), titre, dossier, filtre);
+        return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    }
+    std::optional<QString> enregistrer(const QString& titre, const QString& dossier, const QString& nomPropose,
+                                       const QString& filtre) override
+    {
+        const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), titre,
+                                                       QDir(dossier).filePath(nomPropose), filtre);
+        return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    }
+};
+
+class SonQt : public ServiceSon {
+public:
+    void jouer(const QString& chemin) override
+    {
+        if (!QFileInfo::exists(chemin))
+            return;
+        // Sounds may overlap; finished ones are let go on the next call.
+        sons_.remove_if([](const std::unique_ptr<QSoundEffect>& s) { return !s->isPlaying() && s->status() != QSoundEffect::Loading; });
+        auto effet = std::make_unique<QSoundEffect>();
+        effet->setSource(QUrl::fromLocalFile(chemin));
+        effet->play();
+        sons_.push_back(std::move(effet));
+    }
+
+private:
+    std::list<std::unique_ptr<QSoundEffect>> sons_;
+};
+
+class ShellQt : public ServiceShell {
+public:
+    bool ouvrir(const QString& chemin) override
+    {
+        return QFileInfo::exists(chemin) && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+    }
+};
+
+class ReglagesQt : public MagasinReglages {
+public:
+    ReglagesQt() : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tolvane"), QStringLiteral("DirSav")) {}
+    QString lire(const QString& section, const QString& cle, const QString& defaut) override
+    {
+        return settings_.value(section + QLatin1Char('/') + cle, defaut).toString();
+    }
+    void ecrire(const QString& section, const QString& cle, const QString& valeur) override
+    {
+        settings_.setValue(section + QLatin1Char('/') + cle, valeur);
+        settings_.sync();
+    }
+
+private:
+    QSettings settings_;
+};
+
+class PressePapiersQt : public ServicePressePapiers {
+public:
+    void effacer() override { QGuiApplication::clipboard()->clear(); }
+    void mettreTexte(const QString& texte) override { QGuiApplication::clipboard()->setText(texte); }
+    QString texte() const override { return QGuiApplication::clipboard()->text(); }
+};
+
+class EcranQt : public ServiceEcran {
+public:
+    float largeurTwips() const override { return Twips::depuisPixels(taille().width()); }
+    float hauteurTwips() const override { return Twips::depuisPixels(taille().height()); }
+
+private:
+    static QSize taille()
+    {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        return ecran ? ecran->size() : QSize(800, 600);
+    }
+};
+
+// One lock file per user: a second copy finds it held.
+class InstanceVerrou : public ServiceInstance {
+public:
+    bool autreInstanceLancee() override
+    {
+        if (!verrou_) {
+            QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            if (dossier.isEmpty())
+                dossier = QDir::tempPath();
+            verrou_ = std::make_unique<QLockFile>(QDir(dossier).filePath(QStringLiteral("tolvane.lock")));
+            verrou_->setStaleLockTime(0);
+            tenu_ = verrou_->tryLock(0);
+        }
+        return !tenu_;
+    }
+
+private:
+    std::unique_ptr<QLockFile> verrou_;
+    bool tenu_ = false;
+};
+
+class SystemeReel : public ServiceSysteme {
+public:
+    QString nomOrdinateur() const override { return QSysInfo::machineHostName(); }
+    QString nomUtilisateur() const override
+    {
+        const passwd* pw = getpwuid(getuid());
+        return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+    }
+};
+
+class HasardReel : public Hasard {
+public:
+    double Rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(generateur_); }
+    void Randomize() override
+    {
+        generateur_.seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+private:
+    std::mt19937 generateur_{std::random_device{}()};
+};
+
+class FinReelle : public ServiceFin {
+public:
+    void terminer() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::exit(0);
+    }
+};
+
+} // namespace
+
+Services Services::reels()
+{
+    Services s;
+    s.messages = std::make_unique<MessagesQt>();
+    s.dialogues = std::make_unique<DialoguesQt>();
+    s.son = std::make_unique<SonQt>();
+    s.shell = std::make_unique<ShellQt>();
+    s.reglages = std::make_unique<ReglagesQt>();
+    s.pressePapiers = std::make_unique<PressePapiersQt>();
+    s.ecran = std::make_unique<EcranQt>();
+    s.instance = std::make_unique<InstanceVerrou>();
+    s.systeme = std::make_unique<SystemeReel>();
+    s.hasard = std::make_unique<HasardReel>();
+    s.fin = std::make_unique<FinReelle>();
+    return s;
+}

@@ -1,0 +1,5 @@
+#include "quiz/FrmEntraine.h"
+
+FrmEntraine::FrmEntraine(Programme& programme) : FenetreJeu(programme, QStringLiteral("FrmEntraine")) {}
+
+void FrmEntraine::creerControles() {}

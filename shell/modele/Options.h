@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+struct EtatPartage;
+class MagasinReglages;
+
+// "option.ret": the ten option fields, one line each, read by position.
+namespace FichierOptions {
+inline constexpr const char* NomFichier = "option.ret";
+
+// Gives the ten option fields their defaults.
+void defauts(EtatPartage& etat);
+// Reads the ten fields from the file's content; any failure (fewer than ten
+// lines, a last character that is not a digit, a short name line, a bad
+// "Duree") gives all ten defaults. Returns false on failure.
+bool lire(EtatPartage& etat, const QByteArray& contenu);
+// Reads the file of the program folder; a missing file gives the defaults.
+bool lireFichier(EtatPartage& etat);
+// The file's content for the current fields (Windows-1252, CR LF).
+QByteArray composer(const EtatPartage& etat);
+// Writes the file of the program folder whole, or not at all.
+bool ecrireFichier(const EtatPartage& etat);
+} // namespace FichierOptions
+
+// The question positions in the settings store: application DirSav, section
+// "Lance", keys "Quest1".."Quest6", six numbers joined by ":".
+namespace PositionsReglages {
+inline constexpr const char* Section = "Lance";
+
+// Reads the six keys; stops at the first failure, keeping what was read.
+// After a failure, and only then, every counter equal to 0 becomes 1.
+// Returns false on failure.
+bool lire(EtatPartage& etat, MagasinReglages& reglages);
+// Counters above 75 become 1 (in memory too), then the six keys are written.
+void ecrire(EtatPartage& etat, MagasinReglages& reglages);
+} // namespace PositionsReglages
