@@ -1,5 +1,138 @@
 #include "shell/FrmErr.h"
 
-FrmErr::FrmErr(Programme& programme) : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale) {}
+#include "board/FrmCJeu.h"
+#include "platform/Controles.h"
+#include "platform/Conventions.h"
+#include "platform/Palette.h"
 
-void FrmErr::creerControles() {}
+#include <QPlainTextEdit>
+#include <cmath>
+
+namespace {
+// Shown to the player as the address to write to about an error.
+const QString AdresseContact = QStringLiteral("contact@tolvane.example");
+} // namespace
+
+FrmErr::FrmErr(Programme& programme)
+    : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale), TimDeb(*this, [this] { TimDeb_Timer(); })
+{
+}
+
+QString FrmErr::texteRapport(const EtatPartage& e)
+{
+    const double n = e.NumeroErreur;
+    const QString numero = std::floor(n) == n ? QString::number(static_cast<qint64>(n)) : QString::number(n);
+    return QStringLiteral("Erreur n° ") + numero + e.SautLigne + e.SautLigne + QStringLiteral("Interne: ") +
+           QString::number(e.NumeroInterne) + e.SautLigne + e.SautLigne + QStringLiteral("Message d'erreur:") +
+           e.SautLigne + e.TexteErreur;
+}
+
+void FrmErr::creerControles()
+{
+    using namespace Controle;
+    setCaption(QStringLiteral("PROGRAM ERROR"));
+    setBackColor(Palette::grisClair());
+    Move(Left(), Top(), 4425, 4305);
+    QWidget* f = client();
+
+    auto* logo = Cadre(f, QStringLiteral("FraLogo"), 0, 0, 4425, 540);
+    logo->setFrameShape(QFrame::NoFrame);
+    Controle::setBackColor(logo, Palette::grisClair().darker(112));
+    auto* lblLogo = Label(logo, QStringLiteral("LblLogo"), QStringLiteral("Tolvane"), 180, 90, 4000, 380);
+    setForeColor(lblLogo, Palette::rougeSombre());
+    setFont(lblLogo, 14, true, true);
+
+    auto* titre = Label(f, tableau(QStringLiteral("Lbl"), 0), QStringLiteral("Erreur programme"), 180, 630, 4000, 300);
+    setForeColor(titre, QColor(0xC0, 0, 0));
+    setFont(titre, 10, true);
+
+    c.T1 = TexteMultiligne(f, QStringLiteral("T1"), 180, 960, 4065, 1380);
+    c.T1->setReadOnly(true);
+    setFont(c.T1, 8, true);
+    setForeColor(c.T1, Palette::grisFonce());
+
+    const struct {
+        int index;
+        const char* texte;
+    } conseils[] = {
+        {5, "Une erreur s'est produite dans le déroulement"},
+        {6, "du  programme.  Si celle-ci se  renouvelle  trop"},
+        {7, "fréquemment, et dans le but de faire évoluer le"},
+        {8, "programme,  merci  de   nous  en  informer  en"},
+        {1, "envoyant  un  email  à :"},
+    };
+    float y = 2430;
+    for (const auto& conseil : conseils) {
+        auto* l = Label(f, tableau(QStringLiteral("Lbl"), conseil.index), QString::fromUtf8(conseil.texte), 180, y,
+                        conseil.index == 1 ? 1700 : 4100, 225);
+        setForeColor(l, Palette::grisFonce());
+        setFont(l, 8);
+        y += 225;
+    }
+    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), AdresseContact, 1800, y - 225, 2500, 225);
+    setForeColor(adresse, QColor(0, 0, 0xC0));
+    setFont(adresse, 8);
+
+    c.CmdCopier = Bouton(f, QStringLiteral("CmdCopier"), QStringLiteral("Copier le message d'erreur dans presse-papiers"),
+                         180, 3690, 2940, 420);
+    c.CmdFerme = Bouton(f, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"), 3210, 3690, 1035, 420);
+    c.Foc = FocBouton(f, 4600, 3690);
+    QObject::connect(c.CmdCopier, &QPushButton::clicked, [this] { CmdCopier_Click(); });
+    QObject::connect(c.CmdFerme, &QPushButton::clicked, [this] { CmdFerme_Click(); });
+    QObject::connect(c.Foc, &QPushButton::clicked, [this] { Foc_Click(); });
+}
+
+void FrmErr::Form_Load()
+{
+    setToujoursDessus(true);
+    CentrageEcran(*this, *prog.services.ecran);
+    TimDeb.setInterval(100);
+    Show();
+}
+
+void FrmErr::TimDeb_Timer()
+{
+    ++E.NbFenetresErreur;
+    if (E.NbFenetresErreur == 3) {
+        E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
+        prog.BoiteMessage(16);
+        prog.terminer();
+        return;
+    }
+    c.T1->setPlainText(texteRapport(E));
+    TimDeb.setInterval(0);
+}
+
+void FrmErr::CmdCopier_Click()
+{
+    RenvoiFocus(*this);
+    prog.services.pressePapiers->effacer();
+    // The text box shows lines; the clipboard gets them with the game's line breaks.
+    QString texte = c.T1->toPlainText();
+    texte.replace(QLatin1Char('\n'), E.SautLigne);
+    prog.services.pressePapiers->mettreTexte(texte);
+}
+
+void FrmErr::CmdFerme_Click() { Unload(); }
+
+void FrmErr::Foc_Click() { Unload(); }
+
+void FrmErr::Form_Unload(int&)
+{
+    // The follow-up of each place code lives here, in one place.
+    switch (E.NumeroInterne) {
+    case 105: // the best-scores window failed to load
+    case 128: // the question window failed to load
+        // The failed window is unloaded here once it exists; the board is given back.
+        prog.frmCJeu().setEnabled(true);
+        break;
+    case 109: // home screen
+    case 127: // board
+        prog.terminer();
+        return;
+    default:
+        break;
+    }
+    if (E.ErreurFatale == 1)
+        prog.terminer();
+}

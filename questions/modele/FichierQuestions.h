@@ -1,0 +1,100 @@
+#pragma once
+#include "core/EtatPartage.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The question files of the program folder: one per questionnaire, 450
+// lines of seven TAB-ended fields, the question and the answer enciphered
+// byte by byte with a repeating key, every comma of a line stored as "@".
+// The game reads them; the question tool writes them with the same pieces.
+namespace FichierQuestions {
+
+inline constexpr int LignesParCategorie = 75;
+inline constexpr int NombreLignes = 6 * LignesParCategorie;
+inline constexpr int NombreChamps = 7;
+
+// The key is part of the format, not a secret: without it no file reads.
+inline constexpr char CleDeCrypte[] = "BrumeKalor";
+inline constexpr int LongueurCle = sizeof(CleDeCrypte) - 1;
+
+// Questionnaires 1 to 6.
+inline constexpr std::array<const char*, 6> NomsFichiers{
+    "Serie11.txt", "Serie12.txt", "Serie13.txt", "SerieP1.txt", "SerieP2.txt", "SerieP3.txt",
+};
+// The file of a questionnaire; empty outside 1..6.
+QString nomFichier(int questionnaire);
+
+// Every occurrence of cherche replaced, left to right, without overlap and
+// without scanning a replacement again.
+QByteArray sChangeCaractere(const QByteArray& texte, const QByteArray& cherche, const QByteArray& remplace);
+
+// The square of shifted alphabets over byte values: entry (x, y) is
+// (x + y) mod 256 for y = 0..254. Row y = 255 is never filled, so a key byte
+// of 255 cannot be used.
+class TableDeCrypte {
+public:
+    TableDeCrypte();
+    std::uint8_t entree(int x, int y) const { return table_[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
+    // The first y whose entry (0, y) is k; error 5 when there is none.
+    int ligneDeCle(std::uint8_t k) const;
+    // The first x whose entry (x, y) is c.
+    int colonne(std::uint8_t c, int y) const;
+
+private:
+    std::array<std::array<std::uint8_t, 256>, 255> table_{};
+    std::array<std::array<std::uint8_t, 256>, 255> inverse_{};
+    std::array<std::int16_t, 256> ligneDeCle_{};
+};
+
+// The deciphering state of a reader: the table, the key (doubled in place
+// whenever a longer text comes) and the texts in hand.
+class Dechiffreur {
+public:
+    TableDeCrypte table;
+    QByteArray cle = QByteArray(CleDeCrypte);
+    QByteArray TexteCrypte;
+    QByteArray TexteDecrypte;
+
+    // TexteCrypte -> TexteDecrypte, then empties TexteCrypte.
+    void SubDeCrypte();
+};
+
+// The enciphered bytes of a plain text, key restarting at its first byte.
+QByteArray chiffrer(const QByteArray& clair);
+// The key byte used for the character at position (0-based) of a field.
+inline std::uint8_t octetCle(qsizetype position)
+{
+    return static_cast<std::uint8_t>(CleDeCrypte[position % LongueurCle]);
+}
+
+// One line of a file, as read: "@" back to ",", split at the TABs,
+// question and answer deciphered, then turned into text. Error 5 when the
+// seventh TAB is missing, 13 when field 6 is not a number, 6 when it does
+// not fit 16 bits.
+FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur);
+
+// One line as stored, without its line break: Windows-1252 bytes of the
+// question, the four proposals and the answer, already checked to hold no
+// TAB, no line break and no "@".
+QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray, 4>& propositions,
+                         int numeroReponse);
+
+// A question file opened for reading, one line at a time.
+class LecteurQuestions {
+public:
+    // Error 53 when the file does not exist, 75 when it cannot be opened.
+    void ouvrir(const QString& chemin);
+    // The next line without its line break; error 62 past the end.
+    QByteArray ligneSuivante();
+    void fermer();
+    bool ouvert() const { return fichier_.isOpen(); }
+
+private:
+    QFile fichier_;
+};
+
+} // namespace FichierQuestions
