@@ -1,10 +1,185 @@
 #pragma once
 #include "shell/FenetreJeu.h"
 
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QFrame;
+class chameleonButton;
+class ImageCliquable;
+
+// The board window: the hub of a board game. It keeps part of the game in
+// the captions of hidden labels (squares, token positions, remaining steps,
+// roll count, kind of game, current player); every other board window opens
+// over it and hands control back through one of its timers.
 class FrmCJeu : public FenetreJeu {
 public:
     explicit FrmCJeu(Programme& programme);
 
+    // One side of the game, seen through the fields and controls that hold
+    // it. Side 1 plays the red token, side 2 the blue one.
+    struct CampJoueur {
+        int numero = 1;
+        QString& Parcours;
+        float& ReponsesJustes;
+        float& ReponsesFausses;
+        std::array<std::uint8_t, 6>& Triangles;
+        std::int16_t& NbTriangles;
+        QLabel* Cam;    // the token
+        QLabel* LblPos; // its square
+        QLabel* CTop;   // its Top and Left, in twips
+        QLabel* CLef;
+    };
+    // Side 2 for code 2 (or any code other than 0 and 1), side 1 otherwise.
+    CampJoueur camp(int numero);
+    CampJoueur campQuiJoue();
+
+    // Window-level fields: they keep their values across loads; SubRAZ
+    // resets the per-game ones.
+    std::int16_t NbTours = 0;
+    std::uint8_t PartieModifiee = 0;
+    std::uint8_t NouvellePartie = 0;
+    std::uint8_t PartieTerminee = 0;
+    QString FichierPartie;
+    QString TexteDebut;
+    QString Parcours1;
+    QString Parcours2;
+    float ReponsesJustes1 = 0;
+    float ReponsesJustes2 = 0;
+    float ReponsesFausses1 = 0;
+    float ReponsesFausses2 = 0;
+    std::uint8_t CodeTriangle = 0;
+    double PriseX = 0;
+    double PriseY = 0;
+    std::int16_t CaseCommune = 0;
+
+    void SubRAZ();
+
+    // Hand-over to the question window at the end of a move on a coloured
+    // square or the centre (TypeCase and Categorie are set, the board is
+    // disabled). Until the question window exists, it only calls this hook.
+    void ouvrirFenetreQuestion();
+    std::function<void()> surOuvertureQuestion;
+
+    // Roll and fork choice.
+    void CmdLance_Click();
+    void CmdGO_Click(int Index);
+
+    // Timers; TimCoup, TimRetQuest and TimShowSco are also armed by other windows.
+    MinuterieForme TimDeb;
+    MinuterieForme Tim1;
+    MinuterieForme TimCoup;
+    MinuterieForme TimAnim1;
+    MinuterieForme TimMemPosition1;
+    MinuterieForme TimMemPosition2;
+    MinuterieForme TimRetQuest;
+    MinuterieForme TimImgCam;
+    MinuterieForme TimFrmFin;
+    MinuterieForme TimShowSco;
+    MinuterieForme TimQuit;
+
+    // The spot where the waiting token is put aside at the first move of a
+    // two-player game.
+    static constexpr float AttenteLeft = 4127;
+    static constexpr float AttenteTop = 4237;
+
 protected:
     void creerControles() override;
+    void Form_Load() override;
+
+private:
+    void TimDeb_Timer();
+    void Tim1_Timer();
+    void TimAnim1_Timer();
+    void TimCoup_Timer();
+    void TimMemPosition1_Timer();
+    void TimMemPosition2_Timer();
+    void TimRetQuest_Timer();
+    void TimImgCam_Timer();
+    void TimFrmFin_Timer();
+    void TimShowSco_Timer();
+    void TimQuit_Timer();
+
+    void CmdEnregistre_Click();
+    void CmdOuvre_Click();
+    void CmdNew_Click();
+    void CmdQuitte_Click();
+    void CmdScore_Click();
+    void CmdOption_Click();
+    void CmdInfo_Click();
+    void CmdAide_Click();
+
+    void miseEnPlaceDeuxJoueurs();
+    void miseEnPlaceUnJoueur();
+    void rendreLabelsTransparents();
+
+    // Move engine.
+    void faireUnPas(int s, const QString& parcours);
+    void finirLeCoup(int s);
+    void placerPion(int n, float top, float left);
+    void comparerPions(int n);
+    // The name of the player to act, by code; false for an unknown code.
+    bool nomDuJoueur(QString& nom) const;
+    void afficherFleches(int embranchement, bool visibles);
+    void cacherToutesLesFleches();
+
+    struct Controles {
+        QLabel* ImgFond = nullptr;
+        QLabel* ImgL = nullptr;
+        std::array<QLabel*, 73> Lab{};
+        QLabel* CamR = nullptr;
+        QLabel* CamB = nullptr;
+        std::array<ImageCliquable*, 24> CmdGO{};
+        std::array<QLabel*, 7> ImDe{}; // 1..6
+        QLabel* ImgCam1 = nullptr;
+        QLabel* ImgCam2 = nullptr;
+        // Won wedges: [side - 1][k], k in the internal order B R J M V O.
+        std::array<std::array<QLabel*, 6>, 2> ImgCam{};
+        QLabel* Img1Ora = nullptr;
+        QLabel* Img2Ora = nullptr;
+        QLabel* Img1Gris = nullptr;
+        QLabel* Img2Gris = nullptr;
+        QLabel* LblJ1 = nullptr;
+        QLabel* LblJ2 = nullptr;
+        QLabel* LblQues1 = nullptr;
+        QLabel* LblQuesR1 = nullptr;
+        QLabel* LblQuesF1 = nullptr;
+        QLabel* LblScor1 = nullptr;
+        QLabel* LblQues2 = nullptr;
+        QLabel* LblQuesR2 = nullptr;
+        QLabel* LblQuesF2 = nullptr;
+        QLabel* LblScor2 = nullptr;
+        std::array<QLabel*, 10> Lbl{}; // Lbl(50..59)
+        QLabel* LblInfo1 = nullptr;
+        QLabel* LblInfo2 = nullptr;
+        QLabel* LblVersion = nullptr;
+        QFrame* Fra1 = nullptr;
+        QLabel* LblTour = nullptr;
+        QLabel* LblCoup = nullptr;
+        QLabel* LblPos1 = nullptr;
+        QLabel* LblPos2 = nullptr;
+        QLabel* C1Top = nullptr;
+        QLabel* C1Lef = nullptr;
+        QLabel* C2Top = nullptr;
+        QLabel* C2Lef = nullptr;
+        QLabel* LblParTyp = nullptr;
+        QLabel* LblJquiJ = nullptr;
+        QLabel* LblNJoueur = nullptr;
+        QLabel* But22 = nullptr;
+        QLabel* But2 = nullptr;
+        chameleonButton* CmdLance = nullptr;
+        chameleonButton* CmdEnregistre = nullptr;
+        chameleonButton* CmdOuvre = nullptr;
+        chameleonButton* CmdNew = nullptr;
+        chameleonButton* CmdQuitte = nullptr;
+        chameleonButton* CmdScore = nullptr;
+        chameleonButton* CmdOption = nullptr;
+        chameleonButton* CmdInfo = nullptr;
+        chameleonButton* CmdAide = nullptr;
+        QLineEdit* Foc = nullptr;
+    } c_;
 };

@@ -1,5 +1,390 @@
 #include "shell/Frm2Dem.h"
 
-Frm2Dem::Frm2Dem(Programme& programme) : FenetreJeu(programme, QStringLiteral("Frm2Dem")) {}
+#include "platform/Controles.h"
+#include "platform/Conventions.h"
+#include "platform/ErreurExecution.h"
+#include "platform/Images.h"
+#include "platform/Palette.h"
+#include "questions/Frm3Charge.h"
+#include "shell/Frm1Dem.h"
 
-void Frm2Dem::creerControles() {}
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int LongueurNom = 8;
+
+// Runs the box's GotFocus handler when it takes the focus. A mouse click that
+// gives the focus would put the caret where it lands and drop the selection:
+// the first release after such a click selects again.
+class SuiviFocus : public QObject {
+public:
+    SuiviFocus(QLineEdit* boite, std::function<void()> gotFocus)
+        : QObject(boite), gotFocus_(std::move(gotFocus))
+    {
+        boite->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            gotFocus_();
+            apresClic_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease && apresClic_) {
+            apresClic_ = false;
+            const bool traite = QObject::eventFilter(objet, e);
+            gotFocus_();
+            return traite;
+        } else if (e->type() == QEvent::FocusOut || e->type() == QEvent::KeyPress) {
+            apresClic_ = false;
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    std::function<void()> gotFocus_;
+    bool apresClic_ = false;
+};
+
+// Text over the skin's cream ground.
+void surFond(QWidget* w, bool gras = false)
+{
+    Controle::setForeColor(w, Palette::encre());
+    Controle::setFont(w, 8, gras);
+}
+
+// Text inside a dark blue frame.
+void dansCadre(QWidget* w, bool gras = false)
+{
+    Controle::setForeColor(w, Palette::creme());
+    Controle::setFont(w, 8, gras);
+}
+
+// The title band at the top of a frame.
+QLabel* bandeau(QWidget* cadre, const QString& nom, const QString& texte, float largeur, float hauteur)
+{
+    QLabel* l = Controle::Label(cadre, nom, texte, 0, 0, largeur, hauteur);
+    Controle::setBackColor(l, Palette::titreHaut());
+    dansCadre(l, true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+// A set-up frame: its ground colour comes at load, its thin warm border now.
+QFrame* cadreReglage(QWidget* parent, const QString& nom, float left, float top, float width, float height)
+{
+    QFrame* f = Controle::Cadre(parent, nom, left, top, width, height);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, Palette::sable().darker(115));
+    f->setPalette(p);
+    return f;
+}
+
+QLineEdit* boiteNom(QWidget* cadre, const QString& nom, float left, float top)
+{
+    QLineEdit* t = Controle::Texte(cadre, nom, QString(), left, top, 1800, 360);
+    t->setMaxLength(LongueurNom);
+    Controle::setFont(t, 9, true);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, Palette::blanc());
+    p.setColor(QPalette::Text, Palette::encre());
+    t->setPalette(p);
+    return t;
+}
+
+} // namespace
+
+Frm2Dem::Frm2Dem(Programme& programme)
+    : FenetreJeu(programme, QStringLiteral("Frm2Dem")), TimDeb(*this, [this] { TimDeb_Timer(); })
+{
+}
+
+void Frm2Dem::creerControles()
+{
+    using namespace Controle;
+    c = Controles{};
+    setCaption(QStringLiteral(" Tolvane"));
+    setBordure(Bordure::Titre);
+    Move(Left(), Top(), 6270, 4630);
+    QWidget* f = client();
+
+    // The skin's holder sits beyond the window's right edge.
+    c.ImgF = Image(f, QStringLiteral("ImgF"), Images::image(QStringLiteral("ImgF2Dem")), 6600, 0);
+    c.ImgF->hide();
+    c.ImgFond = Image(f, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
+
+    auto* titre = Label(f, tableau(QStringLiteral("Lbl"), 5), QStringLiteral("Sélectionnez un type de partie à jouer"),
+                        180, 660, 4500, 240);
+    surFond(titre, true);
+
+    const char* typesPartie[] = {"Un joueur", "Deux joueurs", "Quizz"};
+    const float gaucheType[] = {210, 1560, 3210};
+    const float largeurType[] = {1260, 1560, 1050};
+    for (int n = 1; n <= 3; ++n) {
+        c.Opt[n] = Option(f, QStringLiteral("Opt%1").arg(n), QString::fromUtf8(typesPartie[n - 1]), gaucheType[n - 1],
+                          915, largeurType[n - 1], 270);
+        surFond(c.Opt[n], true);
+        QObject::connect(c.Opt[n], &QRadioButton::toggled, [this, n](bool choisi) {
+            if (choisi)
+                Opt_Click(n);
+        });
+    }
+    c.Opt[1]->setChecked(true);
+
+    // The three set-up frames share one place; one shows at a time.
+    constexpr float GaucheReglage = 2100, HautReglage = 1260, LargeurReglage = 3930, HauteurReglage = 2370;
+    constexpr float GaucheJouer = 2880, HautJouer = 1800, LargeurJouer = 930, HauteurJouer = 420;
+    for (int n = 1; n <= 3; ++n) {
+        c.Fra[n] = cadreReglage(f, QStringLiteral("Fra%1").arg(n), GaucheReglage, HautReglage, LargeurReglage,
+                                HauteurReglage);
+        c.CmdJouer[n] = BoutonJeu(c.Fra[n], tableau(QStringLiteral("CmdJouer"), n), QStringLiteral("Jouer"),
+                                  GaucheJouer, HautJouer, LargeurJouer, HauteurJouer);
+        setFont(c.CmdJouer[n], 9, true);
+        QObject::connect(c.CmdJouer[n], &chameleonButton::clicked, [this, n] { CmdJouer_Click(n); });
+    }
+    c.Fra[2]->hide();
+    c.Fra[3]->hide();
+
+    // One player.
+    bandeau(c.Fra[1], tableau(QStringLiteral("Lbl"), 7), QStringLiteral("  Partie simple, un seul joueur"),
+            LargeurReglage, 300);
+    dansCadre(Label(c.Fra[1], tableau(QStringLiteral("Lbl"), 2), QStringLiteral("Quel est votre nom ?"), 240, 660,
+                    3000, 240));
+    c.TxtJ1 = boiteNom(c.Fra[1], QStringLiteral("TxtJ1"), 240, 960);
+
+    // Two players or teams.
+    bandeau(c.Fra[2], tableau(QStringLiteral("Lbl"), 8), QStringLiteral("  A deux joueurs ou par équipes"),
+            LargeurReglage, 300);
+    dansCadre(Label(c.Fra[2], tableau(QStringLiteral("Lbl"), 0), QStringLiteral("Nom du 1er joueur"), 240, 450, 3000,
+                    240));
+    c.TxtJ2 = boiteNom(c.Fra[2], QStringLiteral("TxtJ2"), 240, 720);
+    dansCadre(Label(c.Fra[2], tableau(QStringLiteral("Lbl"), 1), QStringLiteral("Nom du 2e joueur"), 240, 1200, 3000,
+                    240));
+    c.TxtJ3 = boiteNom(c.Fra[2], QStringLiteral("TxtJ3"), 240, 1470);
+
+    for (QLineEdit* boite : {c.TxtJ1, c.TxtJ2, c.TxtJ3})
+        new SuiviFocus(boite, [this, boite] { TxtJ_GotFocus(boite); });
+
+    // Training quiz: category, then length.
+    bandeau(c.Fra[3], tableau(QStringLiteral("Lbl"), 9), QStringLiteral("  Jeu de questions/réponses"), LargeurReglage,
+            300);
+    const char* categories[] = {"Géographie",       "Histoire",          "Arts/Littérature",
+                                "Sciences, nature", "Sports et loisirs", "Divertissement"};
+    for (int n = 1; n <= 6; ++n) {
+        const float gauche = n <= 3 ? 150 : 2010;
+        const float haut = 390 + 270 * float((n - 1) % 3);
+        c.Optio[n] = Option(c.Fra[3], QStringLiteral("Optio%1").arg(n), QString::fromUtf8(categories[n - 1]), gauche,
+                            haut, 1800, 270);
+        dansCadre(c.Optio[n]);
+    }
+    c.Optio[1]->setChecked(true);
+
+    c.Frame2 = cadreReglage(c.Fra[3], QStringLiteral("Frame2"), 120, 1320, 2640, 900);
+    setBackColor(c.Frame2, Palette::bleuNuit().lighter(135));
+    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 3), QStringLiteral("Questionnaire de"), 120, 90, 2400,
+                    240));
+    const char* longueurs[] = {"20", "30", "50"};
+    for (int n = 1; n <= 3; ++n) {
+        c.Op[n] = Option(c.Frame2, QStringLiteral("Op%1").arg(n), QString::fromLatin1(longueurs[n - 1]),
+                         90 + 540 * float(n - 1), 450, 540, 270);
+        dansCadre(c.Op[n], true);
+    }
+    c.Op[1]->setChecked(true);
+    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 4), QStringLiteral("questions."), 1740, 465, 870, 240));
+
+    // Questionnaire.
+    c.Fra[4] = cadreReglage(f, QStringLiteral("Fra4"), 150, 1260, 1830, 2370);
+    QLabel* titreQuestionnaire = bandeau(c.Fra[4], tableau(QStringLiteral("Lbl"), 6),
+                                         QStringLiteral("Choix de la difficulté du  questionnaire"), 1830, 480);
+    titreQuestionnaire->setWordWrap(true);
+    titreQuestionnaire->setAlignment(Qt::AlignCenter);
+    const char* infobulles[] = {"Questionnaire pour juniors", "Questionnaire de difficulté moyenne",
+                                "Questionnaire plutôt difficile", "Questionnaire panaché 1",
+                                "Questionnaire panaché 2"};
+    const char* niveaux[] = {"Junior", "Moyen", "Difficile", "Panaché"};
+    for (int n = 1; n <= 3; ++n) {
+        const float haut = 630 + 300 * float(n - 1);
+        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), 180, haut, 240, 270);
+        QLabel* l = Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 9 + n), QString::fromUtf8(niveaux[n - 1]), 480,
+                          haut + 15, 1260, 240);
+        dansCadre(l);
+        l->setToolTip(QString::fromUtf8(infobulles[n - 1]));
+    }
+    QLabel* panache = Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 13), QString::fromUtf8(niveaux[3]), 480, 1545,
+                            1260, 240);
+    dansCadre(panache);
+    panache->setToolTip(QStringLiteral("Questionnaires panachés"));
+    for (int n = 4; n <= 6; ++n) {
+        const float gauche = 450 + 450 * float(n - 4);
+        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), gauche, 1860, 240, 270);
+        dansCadre(Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 10 + n), QString::number(n - 3), gauche + 240,
+                        1875, 180, 240),
+                  true);
+    }
+    for (int n = 1; n <= 5; ++n)
+        c.Option[n]->setToolTip(QString::fromUtf8(infobulles[n - 1]));
+    c.Option[6]->hide();
+    controle<QLabel>(tableau(QStringLiteral("Lbl"), 16))->hide();
+    for (int n = 1; n <= 6; ++n)
+        QObject::connect(c.Option[n], &QRadioButton::toggled, [this, n](bool choisi) {
+            if (choisi)
+                Option_Click(n);
+        });
+
+    c.CmdInfo = BoutonJeu(f, QStringLiteral("CmdInfo"), QStringLiteral(" Info"), 150, 3750, 1050, 360);
+    c.CmdInfo->setSurvolColore(false);
+    c.CmdQuitter = BoutonJeu(f, QStringLiteral("CmdQuitter"), QStringLiteral("Quitter"), 4980, 3750, 1050, 360);
+    for (chameleonButton* b : {c.CmdInfo, c.CmdQuitter})
+        setFont(b, 8, true);
+    c.CmdVerrou = Bouton(f, QStringLiteral("CmdVerrou"), QStringLiteral("Fenêtre de contrôle oui/non"), 1320, 3750,
+                         2640, 360);
+    setFont(c.CmdVerrou, 8);
+    c.CmdVerrou->hide();
+    QObject::connect(c.CmdInfo, &chameleonButton::clicked, [this] { CmdInfo_Click(); });
+    QObject::connect(c.CmdQuitter, &chameleonButton::clicked, [this] { CmdQuitter_Click(); });
+    QObject::connect(c.CmdVerrou, &QPushButton::clicked, [this] { CmdVerrou_Click(); });
+
+    c.Foc = FocTexte(f, 6300, 3750);
+}
+
+void Frm2Dem::Form_Load()
+{
+    try {
+        prog.frm1Dem().Unload();
+        E.NbQuestionsCategorie = 75;
+        E.Ouvert2Dem = 1;
+        Controle::Move(c.ImgFond, 0, 0);
+        Move(Left(), Top(), 6270, 4630);
+        CentrageModale(*this);
+        Controle::setTop(c.Fra[2], Controle::Top(c.Fra[1]));
+        Controle::setTop(c.Fra[3], Controle::Top(c.Fra[1]));
+        const QPixmap peau = c.ImgF->pixmap();
+        if (peau.isNull())
+            throw ErreurExecution(ErreurExecution::FichierIntrouvable);
+        HabillageFenetre(*this, c.ImgFond, peau, MargeTitreLargeur, MargeTitreHauteur);
+        if (E.Questionnaire >= 1 && E.Questionnaire <= 6)
+            c.Option[E.Questionnaire]->setChecked(true);
+        c.TxtJ1->setText(E.NomJ1);
+        c.TxtJ2->setText(E.NomJ2);
+        c.TxtJ3->setText(E.NomJ3);
+        for (int n = 1; n <= 4; ++n)
+            Controle::setBackColor(c.Fra[n], Palette::bleuNuit());
+    } catch (const ErreurExecution& erreur) {
+        prog.SignalementErreur(109, erreur);
+    }
+    TimDeb.setInterval(200);
+}
+
+void Frm2Dem::TimDeb_Timer()
+{
+    setVisible(true);
+    TimDeb.setInterval(0);
+    if (posteDeveloppeur())
+        c.CmdVerrou->show();
+}
+
+bool Frm2Dem::posteDeveloppeur() const
+{
+    // The developer's computer and session are named in the settings store,
+    // not in the program.
+    MagasinReglages& reglages = *prog.services.reglages;
+    const QString ordinateur = reglages.lire(QStringLiteral("Developpeur"), QStringLiteral("Ordinateur"),
+                                             QStringLiteral("KEVX"));
+    const QString nom = prog.services.systeme->nomOrdinateur();
+    if (nom.isEmpty() || nom != ordinateur)
+        return false;
+    const QString utilisateur = reglages.lire(QStringLiteral("Developpeur"), QStringLiteral("Utilisateur"),
+                                              QStringLiteral("Wib"));
+    const QString session = prog.services.systeme->nomUtilisateur();
+    return !session.isEmpty() && session == utilisateur;
+}
+
+void Frm2Dem::Opt_Click(int n)
+{
+    for (int i = 1; i <= 3; ++i)
+        c.Fra[i]->setVisible(i == n);
+}
+
+void Frm2Dem::Option_Click(int n) { E.Questionnaire = static_cast<std::uint8_t>(n); }
+
+void Frm2Dem::TxtJ_GotFocus(QLineEdit* boite) { boite->setSelection(0, static_cast<int>(boite->text().length())); }
+
+void Frm2Dem::CmdJouer_Click(int Index)
+{
+    auto vide = [](QLineEdit* boite) {
+        if (!boite->text().isEmpty())
+            return false;
+        boite->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    switch (Index) {
+    case 1:
+        if (vide(c.TxtJ1))
+            return;
+        E.TypePartie = 1;
+        E.NomJ1 = c.TxtJ1->text().left(LongueurNom);
+        break;
+    case 2:
+        if (vide(c.TxtJ2) || vide(c.TxtJ3))
+            return;
+        E.TypePartie = 2;
+        E.NomJ1 = c.TxtJ1->text().left(LongueurNom);
+        E.NomJ2 = c.TxtJ2->text().left(LongueurNom);
+        E.NomJ3 = c.TxtJ3->text().left(LongueurNom);
+        break;
+    case 3: {
+        E.TypePartie = 3;
+        static const char* const codes[] = {"QueB", "QueJ", "QueM", "QueV", "QueO", "QueR"};
+        for (int n = 1; n <= 6; ++n)
+            if (c.Optio[n]->isChecked())
+                E.Categorie = QString::fromLatin1(codes[n - 1]);
+        if (c.Op[1]->isChecked())
+            E.NbQuestionsQuizz = 20;
+        else if (c.Op[2]->isChecked())
+            E.NbQuestionsQuizz = 30;
+        else if (c.Op[3]->isChecked())
+            E.NbQuestionsQuizz = 50;
+        break;
+    }
+    default:
+        return;
+    }
+    setMousePointer(11);
+    prog.frm3Charge().Load();
+}
+
+void Frm2Dem::CmdInfo_Click()
+{
+    const QString& s = E.SautLigne;
+    E.TexteMessage =
+        s + QStringLiteral("Retrouvez  ou  découvrez  le  célèbre jeu  Savarix sur  votre ordinateur.            ") +
+        s + QStringLiteral("Faites  appel à  votre culture  générale en  répondant à différentes  questions") + s +
+        QStringLiteral("classées  en six  catégories de sujets: géographie, histoire, arts & littérature,") + s +
+        QStringLiteral("sciences & nature ,  sports & loisirs  et  divertissements. Votre  objectif  est  d'") + s +
+        QStringLiteral("obtenir six portions de camembert correspondant aux six catégories.") + s + s +
+        QStringLiteral("Vous  pouvez  jouer  seul  ou  à  deux  ( éventuellement  en  équipes )  ou") + s +
+        QStringLiteral("vous  entraîner  en  répondant  aux  questions du Quizz.") + s + s +
+        QStringLiteral("Voulez-vous plus d'informations à propos de la règle du jeu ?") + s;
+    if (prog.BoiteMessage(68) == ServiceMessages::Oui)
+        prog.services.shell->ouvrir(E.cheminProgramme(QStringLiteral("Reglejeu.htm")));
+    RenvoiFocus(*this);
+}
+
+void Frm2Dem::CmdQuitter_Click() { prog.terminer(); }
+
+void Frm2Dem::CmdVerrou_Click()
+{
+    E.FenetreControle = 255;
+    RenvoiFocus(*this);
+    c.CmdVerrou->hide();
+}
+
+void Frm2Dem::Form_Unload(int&) { E.Ouvert2Dem = 0; }

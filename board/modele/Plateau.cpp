@@ -288,7 +288,7 @@ float CentreY(int c) { return LabTop(c) + HauteurMarque / 2; }
 
 namespace {
 // Centre of arrow `index`: on the line from its fork to its first square,
-// just outside the fork's drawn square.
+// just beyond the fork's drawn square, so that a token on the fork stays visible.
 void centreFleche(int index, float& x, float& y)
 {
     const int f = Fleches[index].embranchement;
@@ -296,7 +296,7 @@ void centreFleche(int index, float& x, float& y)
     const float dx = CentreX(n) - CentreX(f);
     const float dy = CentreY(n) - CentreY(f);
     const float d = std::sqrt(dx * dx + dy * dy);
-    const float recul = (f == Centre) ? 0.55f * d : 0.5f * d;
+    const float recul = (f == Centre) ? DistanceFlecheCentre : DistanceFlecheQuartier;
     x = CentreX(f) + dx / d * recul;
     y = CentreY(f) + dy / d * recul;
 }

@@ -126,6 +126,9 @@ constexpr float HauteurPlateau = 8790;
 // picture of TailleFleche x TailleFleche twips, Left/Top below, pointing from
 // its fork towards the arrow's first square. 0 outside 0..23.
 constexpr float TailleFleche = 450;
+// Distance from the fork's centre to the arrow's centre.
+constexpr float DistanceFlecheCentre = 780;
+constexpr float DistanceFlecheQuartier = 570;
 float FlecheLeft(int index);
 float FlecheTop(int index);
 

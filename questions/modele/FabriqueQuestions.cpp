@@ -1,0 +1,331 @@
+#include "questions/modele/FabriqueQuestions.h"
+
+#include "core/Categories.h"
+#include "core/Texte1252.h"
+#include "platform/ErreurExecution.h"
+#include "questions/modele/FichierQuestions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace FabriqueQuestions {
+
+namespace {
+
+QString nomCaractere(char32_t u)
+{
+    QString nom;
+    switch (u) {
+    case 0x09: nom = QStringLiteral("tabulation"); break;
+    case 0x0D: nom = QStringLiteral("retour chariot"); break;
+    case 0xA0: nom = QStringLiteral("espace insécable"); break;
+    case 0x202F: nom = QStringLiteral("espace fine insécable"); break;
+    case 0x2009: nom = QStringLiteral("espace fine"); break;
+    default:
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            nom = QStringLiteral("caractère de contrôle");
+        else
+            nom = QStringLiteral("« %1 »").arg(QString::fromUcs4(&u, 1));
+    }
+    return QStringLiteral("%1 (U+%2)").arg(nom, QStringLiteral("%1").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper());
+}
+
+QString nomOctet(int o)
+{
+    switch (o) {
+    case 9: return QStringLiteral("9, une tabulation");
+    case 10: return QStringLiteral("10, un saut de ligne");
+    case 13: return QStringLiteral("13, un retour chariot");
+    case 64: return QStringLiteral("64, le signe « @ »");
+    default: return QString::number(o);
+    }
+}
+
+bool octetInterditChiffre(int o) { return o == 9 || o == 10 || o == 13 || o == 64; }
+
+// The faults of one field. A plain field must only avoid the characters
+// that separate fields and lines; an enciphered one must also give, at each
+// position under the key, no byte that the file format reserves.
+void defautsChamp(const QString& texte, const QString& nomChamp, bool chiffre, QStringList& defauts)
+{
+    const QList<uint> points = texte.toUcs4();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const char32_t u = points[i];
+        const QString ici = QStringLiteral("%1 en position %2 %3").arg(nomCaractere(u)).arg(i + 1).arg(nomChamp);
+        if (u == '\t' || u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            defauts << ici + QStringLiteral(" : caractère invisible interdit ; supprimez-le.");
+            continue;
+        }
+        if (u == '@') {
+            defauts << ici + QStringLiteral(" : le fichier ne peut pas contenir « @ » ; reformulez sans ce signe.");
+            continue;
+        }
+        if (u == '|') {
+            defauts << ici + QStringLiteral(" : « | » sépare les champs et ne peut pas figurer dans un texte.");
+            continue;
+        }
+        const auto octet = u <= 0xFFFF ? Texte1252::octet(QChar(static_cast<char16_t>(u))) : std::nullopt;
+        if (!octet) {
+            defauts << ici + QStringLiteral(" : absent du jeu de caractères Windows-1252 ; "
+                                            "remplacez-le par un caractère courant.");
+            continue;
+        }
+        if (chiffre) {
+            const int crypte = (*octet + FichierQuestions::octetCle(i)) % 256;
+            if (octetInterditChiffre(crypte))
+                defauts << ici + QStringLiteral(" : chiffré à cette place il donnerait l'octet %1, que le fichier "
+                                                "ne peut pas contenir ; reformulez le texte (autre mot, ou ce "
+                                                "caractère à une autre place).")
+                                     .arg(nomOctet(crypte));
+        }
+    }
+}
+
+QString citation(const QuestionSource& q) { return QStringLiteral("%1 (« %2 »)").arg(q.origine, q.question); }
+
+QByteArray octets1252(const QString& texte)
+{
+    // Only called on checked texts, which all have their byte.
+    return Texte1252::encoder(texte).value_or(QByteArray());
+}
+
+QString cheminSource(const QString& dossier, int niveau, int k)
+{
+    return QDir(dossier).filePath(QStringLiteral("%1/%2.txt").arg(QLatin1String(Niveaux[static_cast<size_t>(niveau)]),
+                                                                   Categories::code(k)));
+}
+
+} // namespace
+
+QStringList defautsStockage(const QuestionSource& q)
+{
+    QStringList defauts;
+    if (q.question.isEmpty())
+        defauts << QStringLiteral("la question est vide.");
+    defautsChamp(q.question, QStringLiteral("de la question"), true, defauts);
+    for (int n = 1; n <= 4; ++n) {
+        const QString& p = q.propositions[static_cast<size_t>(n - 1)];
+        if (p.isEmpty())
+            defauts << QStringLiteral("la proposition %1 est vide.").arg(n);
+        const bool reponse = n == q.numeroReponse;
+        defautsChamp(p,
+                     reponse ? QStringLiteral("de la proposition %1 (la bonne réponse, stockée chiffrée)").arg(n)
+                             : QStringLiteral("de la proposition %1").arg(n),
+                     reponse, defauts);
+    }
+    return defauts;
+}
+
+QStringList avertissementsLongueur(const QuestionSource& q)
+{
+    QStringList avis;
+    const qsizetype lq = q.question.toUcs4().size();
+    if (lq > LongueurQuestionConseillee)
+        avis << QStringLiteral("%1 : question de %2 caractères (plus de %3), elle risque de ne pas tenir à l'écran.")
+                    .arg(citation(q))
+                    .arg(lq)
+                    .arg(LongueurQuestionConseillee);
+    for (int n = 1; n <= 4; ++n) {
+        const qsizetype lp = q.propositions[static_cast<size_t>(n - 1)].toUcs4().size();
+        if (lp > LongueurPropositionConseillee)
+            avis << QStringLiteral("%1 : proposition %2 de %3 caractères (plus de %4), elle risque de ne pas tenir "
+                                   "sur son bouton.")
+                        .arg(citation(q))
+                        .arg(n)
+                        .arg(lp)
+                        .arg(LongueurPropositionConseillee);
+    }
+    return avis;
+}
+
+QList<QuestionSource> lireSource(const QByteArray& contenu, const QString& nomFichier, Rapport& rapport)
+{
+    QList<QuestionSource> questions;
+    const QList<QByteArray> lignes = contenu.split('\n');
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QByteArray brute = lignes[i];
+        if (brute.endsWith('\r'))
+            brute.chop(1);
+        if (i == 0 && brute.startsWith("\xEF\xBB\xBF"))
+            brute.remove(0, 3);
+        const QString origine = QStringLiteral("%1, ligne %2").arg(nomFichier).arg(i + 1);
+        auto decodeur = QStringDecoder(QStringDecoder::Utf8);
+        const QString ligne = decodeur.decode(brute);
+        if (decodeur.hasError()) {
+            rapport.erreurs << origine + QStringLiteral(" : texte qui n'est pas en UTF-8 ; enregistrez le fichier en UTF-8.");
+            continue;
+        }
+        const QString nette = ligne.trimmed();
+        if (nette.isEmpty() || nette.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList champs = ligne.split(QLatin1Char('|'));
+        if (champs.size() != 6) {
+            rapport.erreurs << QStringLiteral("%1 (« %2 ») : %3 champs au lieu de 6 ; une question s'écrit "
+                                              "question|proposition 1|proposition 2|proposition 3|proposition 4|N, "
+                                              "sans « | » dans les textes.")
+                                   .arg(origine, nette)
+                                   .arg(champs.size());
+            continue;
+        }
+        QuestionSource q;
+        q.origine = origine;
+        q.question = champs[0].trimmed();
+        for (int n = 0; n < 4; ++n)
+            q.propositions[static_cast<size_t>(n)] = champs[n + 1].trimmed();
+        const QString numero = champs[5].trimmed();
+        if (numero.size() == 1 && numero[0] >= QLatin1Char('1') && numero[0] <= QLatin1Char('4'))
+            q.numeroReponse = numero[0].unicode() - '0';
+        else
+            rapport.erreurs << citation(q) + QStringLiteral(" : le dernier champ « %1 » doit être le numéro de la "
+                                                            "bonne réponse, 1, 2, 3 ou 4.")
+                                                 .arg(numero);
+        for (const QString& defaut : defautsStockage(q))
+            rapport.erreurs << citation(q) + QStringLiteral(" : ") + defaut;
+        rapport.avertissements << avertissementsLongueur(q);
+        questions.append(q);
+    }
+    if (questions.size() != FichierQuestions::LignesParCategorie)
+        rapport.erreurs << QStringLiteral("%1 : %2 questions au lieu de %3.")
+                               .arg(nomFichier)
+                               .arg(questions.size())
+                               .arg(FichierQuestions::LignesParCategorie);
+    return questions;
+}
+
+QByteArray ligneStockee(const QuestionSource& q)
+{
+    std::array<QByteArray, 4> propositions;
+    for (size_t n = 0; n < 4; ++n)
+        propositions[n] = octets1252(q.propositions[n]);
+    return FichierQuestions::composerLigne(octets1252(q.question), propositions, q.numeroReponse);
+}
+
+QByteArray composerFichier(const Niveau& niveau)
+{
+    QByteArray contenu;
+    for (const QList<QuestionSource>& categorie : niveau)
+        for (const QuestionSource& q : categorie)
+            contenu += ligneStockee(q) + "\r\n";
+    return contenu;
+}
+
+Niveau melange(const std::array<Niveau, 3>& niveaux, int rang)
+{
+    constexpr int ParNiveau = FichierQuestions::LignesParCategorie / 3;
+    Niveau m;
+    for (int k = 0; k < Categories::Nombre; ++k)
+        for (int n = 0; n < FichierQuestions::LignesParCategorie; ++n) {
+            const auto& source = niveaux[static_cast<size_t>(n % 3)][static_cast<size_t>(k)];
+            m[static_cast<size_t>(k)].append(source.at(rang * ParNiveau + n / 3));
+        }
+    return m;
+}
+
+std::array<Niveau, 3> lireDossierSource(const QString& dossierSource, Rapport& rapport)
+{
+    std::array<Niveau, 3> niveaux;
+    for (int niveau = 0; niveau < 3; ++niveau)
+        for (int k = 0; k < Categories::Nombre; ++k) {
+            const QString chemin = cheminSource(dossierSource, niveau, k);
+            const QString nom = QStringLiteral("%1/%2.txt").arg(QLatin1String(Niveaux[static_cast<size_t>(niveau)]),
+                                                                 Categories::code(k));
+            QFile f(chemin);
+            if (!f.open(QIODevice::ReadOnly)) {
+                rapport.erreurs << QStringLiteral("%1 : fichier manquant ou illisible (%2) ; chaque niveau a besoin "
+                                                  "de ses six catégories QueB, QueR, QueJ, QueM, QueV et QueO.")
+                                       .arg(nom, chemin);
+                continue;
+            }
+            niveaux[static_cast<size_t>(niveau)][static_cast<size_t>(k)] = lireSource(f.readAll(), nom, rapport);
+        }
+    return niveaux;
+}
+
+bool construire(const QString& dossierSource, const QString& dossierSortie, Rapport& rapport)
+{
+    const std::array<Niveau, 3> niveaux = lireDossierSource(dossierSource, rapport);
+    if (!rapport.ok())
+        return false;
+    const std::array<Niveau, 6> questionnaires{niveaux[0], niveaux[1], niveaux[2], melange(niveaux, 0),
+                                               melange(niveaux, 1), melange(niveaux, 2)};
+    if (!QDir().mkpath(dossierSortie)) {
+        rapport.erreurs << QStringLiteral("%1 : dossier impossible à créer.").arg(dossierSortie);
+        return false;
+    }
+    for (int q = 1; q <= 6; ++q) {
+        const QString chemin = QDir(dossierSortie).filePath(FichierQuestions::nomFichier(q));
+        QSaveFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly) || f.write(composerFichier(questionnaires[static_cast<size_t>(q - 1)])) < 0 ||
+            !f.commit()) {
+            rapport.erreurs << QStringLiteral("%1 : écriture impossible.").arg(chemin);
+            return false;
+        }
+    }
+    return true;
+}
+
+void verifierFichier(const QString& chemin, Rapport& rapport)
+{
+    const QString nom = QFileInfo(chemin).fileName();
+    FichierQuestions::LecteurQuestions lecteur;
+    try {
+        lecteur.ouvrir(chemin);
+    } catch (const ErreurExecution& e) {
+        rapport.erreurs << QStringLiteral("%1 : erreur %2, %3.").arg(nom).arg(e.NumeroErreur()).arg(e.TexteErreur());
+        return;
+    }
+    FichierQuestions::Dechiffreur dechiffreur;
+    int nombre = 0;
+    for (;;) {
+        QByteArray ligne;
+        try {
+            ligne = lecteur.ligneSuivante();
+        } catch (const ErreurExecution&) {
+            break; // end of the file
+        }
+        ++nombre;
+        if (nombre > FichierQuestions::NombreLignes)
+            continue;
+        const QString ici = QStringLiteral("%1, ligne %2").arg(nom).arg(nombre);
+        if (ligne.count('\t') != FichierQuestions::NombreChamps || !ligne.endsWith('\t'))
+            rapport.erreurs << ici + QStringLiteral(" : %1 tabulations au lieu de 7, la dernière en fin de ligne.")
+                                         .arg(ligne.count('\t'));
+        FicheQuestion fiche;
+        try {
+            fiche = FichierQuestions::LigneQuestion(ligne, dechiffreur);
+        } catch (const ErreurExecution& e) {
+            rapport.erreurs << ici + QStringLiteral(" : illisible par le jeu, erreur %1, %2.")
+                                         .arg(e.NumeroErreur())
+                                         .arg(e.TexteErreur());
+            continue;
+        }
+        if (fiche.Question.isEmpty() || fiche.Proposition1.isEmpty() || fiche.Proposition2.isEmpty() ||
+            fiche.Proposition3.isEmpty() || fiche.Proposition4.isEmpty())
+            rapport.erreurs << ici + QStringLiteral(" : champ vide.");
+        if (fiche.NumeroReponse < 1 || fiche.NumeroReponse > 4) {
+            rapport.erreurs << ici + QStringLiteral(" : numéro de bonne réponse %1 hors de 1 à 4.").arg(fiche.NumeroReponse);
+            continue;
+        }
+        if (fiche.Reponse != fiche.proposition(fiche.NumeroReponse))
+            rapport.erreurs << ici + QStringLiteral(" : la réponse « %1 » n'est pas la proposition %2 « %3 ».")
+                                         .arg(fiche.Reponse)
+                                         .arg(fiche.NumeroReponse)
+                                         .arg(fiche.proposition(fiche.NumeroReponse));
+    }
+    lecteur.fermer();
+    if (nombre != FichierQuestions::NombreLignes)
+        rapport.erreurs << QStringLiteral("%1 : %2 lignes au lieu de %3.").arg(nom).arg(nombre).arg(FichierQuestions::NombreLignes);
+}
+
+bool verifierDossier(const QString& dossier, Rapport& rapport)
+{
+    const qsizetype avant = rapport.erreurs.size();
+    for (int q = 1; q <= 6; ++q)
+        verifierFichier(QDir(dossier).filePath(FichierQuestions::nomFichier(q)), rapport);
+    return rapport.erreurs.size() == avant;
+}
+
+} // namespace FabriqueQuestions
