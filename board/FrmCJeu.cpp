@@ -1,5 +1,461 @@
 #include "board/FrmCJeu.h"
 
-FrmCJeu::FrmCJeu(Programme& programme) : FenetreJeu(programme, QStringLiteral("FrmCJeu")) {}
+#include "board/ImageCliquable.h"
+#include "board/modele/Plateau.h"
+#include "core/Categories.h"
+#include "platform/Controles.h"
+#include "platform/Conventions.h"
+#include "platform/ErreurExecution.h"
+#include "platform/Images.h"
+#include "platform/Palette.h"
+#include "shell/Modale1.h"
 
-void FrmCJeu::creerControles() {}
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Where the panel sits on the board picture (twips). The hexagon fills the
+// picture: the four corners are wood, where light text reads well; the six
+// triangles between the spokes are parchment, where dark ink reads well.
+constexpr float HolderTop = 330;
+constexpr float Holder1Left = 120;
+constexpr float Holder2Left = 8340;
+constexpr float NomTop = 150;
+constexpr float Nom1Left = 1170;
+constexpr float Nom2Left = 6870;
+constexpr float NomLargeur = 1380;
+constexpr float MarqueTop = 560;
+constexpr float Marque1Left = 1200;
+constexpr float Marque2Left = 7920;
+
+// Counts of side 1 (upper left triangle) and side 2 (upper right triangle).
+constexpr float CompteTop = 2760;
+constexpr float CompteLigne = 285;
+constexpr float Compte1Left = 1500;
+constexpr float Compte2Left = 5985;
+constexpr float CompteLibelle = 1620;
+constexpr float CompteValeur = 420;
+
+// The info bubble (lower left corner), the die and the roll button (lower right).
+constexpr float Info1Left = 90, Info1Top = 6975, Info1Largeur = 1500;
+constexpr float Info2Left = 90, Info2Top = 7260, Info2Largeur = 2190, Info2Hauteur = 1500;
+constexpr float DeLeft = 8610, DeTop = 6945;
+constexpr float LanceLeft = 7305, LanceTop = 7905, LanceLargeur = 1950, LanceHauteur = 480;
+
+// Command buttons in the two lower triangles.
+constexpr float BoutonLargeur = 1560;
+constexpr float BoutonHauteur = 345;
+
+// Beyond the right edge of the board: hidden holders and the focus parking.
+constexpr float HorsPlateau = 9600;
+
+QLabel* libelle(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
+                float height, const QColor& couleur, int points, bool gras, Qt::Alignment alignement)
+{
+    QLabel* l = Controle::Label(parent, nom, caption, left, top, width, height);
+    Controle::setForeColor(l, couleur);
+    Controle::setFont(l, points, gras);
+    l->setAlignment(alignement);
+    return l;
+}
+
+} // namespace
+
+FrmCJeu::FrmCJeu(Programme& programme)
+    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }),
+      Tim1(*this, [this] { Tim1_Timer(); }), TimCoup(*this, [this] { TimCoup_Timer(); }),
+      TimAnim1(*this, [this] { TimAnim1_Timer(); }), TimMemPosition1(*this, [this] { TimMemPosition1_Timer(); }),
+      TimMemPosition2(*this, [this] { TimMemPosition2_Timer(); }), TimRetQuest(*this, [this] { TimRetQuest_Timer(); }),
+      TimImgCam(*this, [this] { TimImgCam_Timer(); }), TimFrmFin(*this, [this] { TimFrmFin_Timer(); }),
+      TimShowSco(*this, [this] { TimShowSco_Timer(); }), TimQuit(*this, [this] { TimQuit_Timer(); })
+{
+}
+
+FrmCJeu::CampJoueur FrmCJeu::camp(int numero)
+{
+    if (numero == 2)
+        return {2, Parcours2, ReponsesJustes2, ReponsesFausses2, E.Triangles2, E.NbTriangles2,
+                c_.CamB, c_.LblPos2, c_.C2Top, c_.C2Lef};
+    return {1, Parcours1, ReponsesJustes1, ReponsesFausses1, E.Triangles1, E.NbTriangles1,
+            c_.CamR, c_.LblPos1, c_.C1Top, c_.C1Lef};
+}
+
+FrmCJeu::CampJoueur FrmCJeu::campQuiJoue()
+{
+    return camp(E.JoueurQuiJoue == 0 || E.JoueurQuiJoue == 1 ? 1 : 2);
+}
+
+void FrmCJeu::creerControles()
+{
+    c_ = Controles{};
+    QWidget* w = client();
+    using Controle::tableau;
+    const QColor creme = Palette::creme();
+    const QColor encre = Palette::encre();
+
+    c_.ImgFond = Controle::Image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
+    c_.ImgL = Controle::Image(w, QStringLiteral("ImgL"), Images::image(QStringLiteral("Plateau")), HorsPlateau, 0);
+    c_.ImgL->hide();
+
+    // Square markers: their Left and Top give each square's place.
+    for (int n = 0; n < Plateau::NbCases; ++n) {
+        c_.Lab[n] = Controle::Label(w, tableau(QStringLiteral("Lab"), n), QString::number(n), Plateau::LabLeft(n),
+                                    Plateau::LabTop(n), Plateau::LargeurMarque, Plateau::HauteurMarque);
+        c_.Lab[n]->hide();
+    }
+
+    // Panel of side 1 (top left corner) and side 2 (top right corner).
+    c_.ImgCam1 = Controle::Image(w, QStringLiteral("ImgCam1"), Images::image(QStringLiteral("CamVide1")), Holder1Left,
+                                 HolderTop);
+    c_.ImgCam2 = Controle::Image(w, QStringLiteral("ImgCam2"), Images::image(QStringLiteral("CamVide2")), Holder2Left,
+                                 HolderTop);
+    for (int cote = 1; cote <= 2; ++cote)
+        for (int k = 0; k < 6; ++k) {
+            const QString lettre = QString(QChar::fromLatin1(Categories::parIndex(k).lettre));
+            QLabel* img = Controle::Image(w, QStringLiteral("ImgCam%1%2").arg(lettre).arg(cote),
+                                          Images::image(QStringLiteral("Cam%1%2").arg(lettre).arg(cote)),
+                                          HorsPlateau, 0);
+            img->hide();
+            c_.ImgCam[cote - 1][k] = img;
+        }
+    c_.Img1Gris = Controle::Image(w, QStringLiteral("Img1Gris"), Images::image(QStringLiteral("MarqueGrise")),
+                                  Marque1Left, MarqueTop);
+    c_.Img2Gris = Controle::Image(w, QStringLiteral("Img2Gris"), Images::image(QStringLiteral("MarqueGrise")),
+                                  Marque2Left, MarqueTop);
+    c_.Img1Ora = Controle::Image(w, QStringLiteral("Img1Ora"), Images::image(QStringLiteral("MarqueOrange")),
+                                 Marque1Left, MarqueTop);
+    c_.Img2Ora = Controle::Image(w, QStringLiteral("Img2Ora"), Images::image(QStringLiteral("MarqueOrange")),
+                                 Marque2Left, MarqueTop);
+    c_.Img1Ora->hide();
+    c_.Img2Ora->hide();
+    c_.LblJ1 = libelle(w, QStringLiteral("LblJ1"), QStringLiteral("- -"), Nom1Left, NomTop, NomLargeur, 360, creme,
+                       10, true, Qt::AlignLeft | Qt::AlignVCenter);
+    c_.LblJ2 = libelle(w, QStringLiteral("LblJ2"), QStringLiteral("- -"), Nom2Left, NomTop, NomLargeur, 360, creme,
+                       10, true, Qt::AlignRight | Qt::AlignVCenter);
+
+    // Counts of both sides.
+    static const char* const Libelles[] = {"Questions", "Réponses justes", "Réponses inexactes",
+                                           "Score  (justes / fausses)"};
+    for (int cote = 1; cote <= 2; ++cote) {
+        const float left = cote == 1 ? Compte1Left : Compte2Left;
+        const int premier = cote == 1 ? 50 : 54;
+        for (int i = 0; i < 4; ++i)
+            c_.Lbl[premier - 50 + i] =
+                libelle(w, tableau(QStringLiteral("Lbl"), premier + i), QString::fromUtf8(Libelles[i]), left,
+                        CompteTop + i * CompteLigne, CompteLibelle, CompteLigne, encre, 8, false,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* valeurs[4];
+        const QString suffixe = QString::number(cote);
+        for (int i = 0; i < 4; ++i) {
+            static const char* const Noms[] = {"LblQues", "LblQuesR", "LblQuesF", "LblScor"};
+            valeurs[i] = libelle(w, QString::fromLatin1(Noms[i]) + suffixe, QStringLiteral("0"), left + CompteLibelle,
+                                 CompteTop + i * CompteLigne, CompteValeur, CompteLigne, encre, 8, true,
+                                 Qt::AlignRight | Qt::AlignVCenter);
+        }
+        const int pourcent = cote == 1 ? 59 : 58;
+        c_.Lbl[pourcent - 50] = libelle(w, tableau(QStringLiteral("Lbl"), pourcent), QStringLiteral("%"),
+                                        left + CompteLibelle + CompteValeur + 30, CompteTop + 3 * CompteLigne, 180,
+                                        CompteLigne, encre, 8, true, Qt::AlignLeft | Qt::AlignVCenter);
+        if (cote == 1) {
+            c_.LblQues1 = valeurs[0], c_.LblQuesR1 = valeurs[1], c_.LblQuesF1 = valeurs[2], c_.LblScor1 = valeurs[3];
+        } else {
+            c_.LblQues2 = valeurs[0], c_.LblQuesR2 = valeurs[1], c_.LblQuesF2 = valeurs[2], c_.LblScor2 = valeurs[3];
+        }
+    }
+
+    // Info bubble.
+    c_.LblInfo1 = libelle(w, QStringLiteral("LblInfo1"), QString(), Info1Left, Info1Top, Info1Largeur, 300, creme,
+                          10, true, Qt::AlignLeft | Qt::AlignVCenter);
+    c_.LblInfo2 = libelle(w, QStringLiteral("LblInfo2"), QString(), Info2Left, Info2Top, Info2Largeur, Info2Hauteur,
+                          creme, 8, true, Qt::AlignLeft | Qt::AlignTop);
+    c_.LblInfo2->setWordWrap(true);
+    c_.LblVersion = libelle(w, QStringLiteral("LblVersion"), QString(), 3900, 6960, 1650, 450, encre, 7, false,
+                            Qt::AlignHCenter | Qt::AlignTop);
+
+    // Tokens, then the fork arrows above them (a token may stand under an arrow).
+    c_.CamR = Controle::Image(w, QStringLiteral("CamR"), Images::image(QStringLiteral("PionRouge")), HorsPlateau, 600);
+    c_.CamB = Controle::Image(w, QStringLiteral("CamB"), Images::image(QStringLiteral("PionBleu")), HorsPlateau, 1200);
+    for (int i = 0; i < Plateau::NbFleches; ++i) {
+        auto* fleche = new ImageCliquable(w, tableau(QStringLiteral("CmdGO"), i),
+                                          Images::image(QStringLiteral("FlecheGO%1").arg(i)), Plateau::FlecheLeft(i),
+                                          Plateau::FlecheTop(i));
+        fleche->setCursor(Qt::PointingHandCursor);
+        fleche->surClic = [this, i] { CmdGO_Click(i); };
+        fleche->hide();
+        c_.CmdGO[i] = fleche;
+    }
+
+    // Die faces, all at the same place.
+    for (int v = 1; v <= 6; ++v)
+        c_.ImDe[v] = Controle::Image(w, tableau(QStringLiteral("ImDe"), v), Images::image(QStringLiteral("De%1").arg(v)),
+                                     DeLeft, DeTop);
+
+    // Close images: the highlighted one beneath the normal one.
+    c_.But2 = Controle::Image(w, QStringLiteral("But2"), Images::image(QStringLiteral("FermeSurvol")), 9015, 30);
+    c_.But2->setToolTip(QStringLiteral("Quitter le programme"));
+    c_.But22 = Controle::Image(w, QStringLiteral("But22"), Images::image(QStringLiteral("FermeNormal")), 9015, 30);
+
+    // Buttons.
+    auto bouton = [w](const QString& nom, const QString& caption, float left, float top, float largeur,
+                      float hauteur, const QString& infobulle) {
+        chameleonButton* b = Controle::BoutonJeu(w, nom, caption, left, top, largeur, hauteur);
+        if (!infobulle.isEmpty())
+            b->setToolTip(infobulle);
+        return b;
+    };
+    c_.CmdLance = bouton(QStringLiteral("CmdLance"), QStringLiteral(" Lancer  le  dé"), LanceLeft, LanceTop,
+                         LanceLargeur, LanceHauteur, {});
+    Controle::setFont(c_.CmdLance, 10, true);
+    QObject::connect(c_.CmdLance, &QAbstractButton::clicked, [this] { CmdLance_Click(); });
+    struct DefBouton {
+        chameleonButton** ctl;
+        const char* nom;
+        const char* caption;
+        float left, top, largeur;
+        const char* infobulle;
+        void (FrmCJeu::*clic)();
+    };
+    const DefBouton defs[] = {
+        {&c_.CmdNew, "CmdNew", " Nouvelle partie", 1455, 4815, BoutonLargeur, "Commencer une nouvelle partie",
+         &FrmCJeu::CmdNew_Click},
+        {&c_.CmdEnregistre, "CmdEnregistre", " Enregistrer", 1680, 5220, BoutonLargeur, "Enregistrer la partie",
+         &FrmCJeu::CmdEnregistre_Click},
+        {&c_.CmdOuvre, "CmdOuvre", " Ouvrir", 1905, 5625, BoutonLargeur, "Ouvrir une partie enregistrée",
+         &FrmCJeu::CmdOuvre_Click},
+        {&c_.CmdScore, "CmdScore", " Meilleurs scores", 6405, 4815, BoutonLargeur, "Voir les meilleurs scores",
+         &FrmCJeu::CmdScore_Click},
+        {&c_.CmdOption, "CmdOption", " Options", 6180, 5220, BoutonLargeur, "Options du programme",
+         &FrmCJeu::CmdOption_Click},
+        {&c_.CmdQuitte, "CmdQuitte", " Quitter", 5955, 5625, BoutonLargeur, "Quitter le jeu", &FrmCJeu::CmdQuitte_Click},
+        {&c_.CmdInfo, "CmdInfo", " +", 4155, 1350, 540, nullptr, &FrmCJeu::CmdInfo_Click},
+        {&c_.CmdAide, "CmdAide", " ?", 4785, 1350, 540, "Aide", &FrmCJeu::CmdAide_Click},
+    };
+    for (const DefBouton& d : defs) {
+        *d.ctl = bouton(QString::fromLatin1(d.nom), QString::fromUtf8(d.caption), d.left, d.top, d.largeur,
+                        BoutonHauteur, d.infobulle ? QString::fromUtf8(d.infobulle) : QString());
+        QObject::connect(*d.ctl, &QAbstractButton::clicked, [this, clic = d.clic] { (this->*clic)(); });
+    }
+    c_.CmdEnregistre->setEnabled(false);
+
+    c_.Foc = Controle::FocTexte(w, HorsPlateau, 0);
+
+    // State captions, in a frame the player never sees.
+    c_.Fra1 = Controle::Cadre(w, QStringLiteral("Fra1"), HorsPlateau, 1800, 3000, 3600);
+    c_.Fra1->hide();
+    struct DefEtat {
+        QLabel** ctl;
+        const char* nom;
+        const char* caption;
+        const char* libelle;
+    };
+    const DefEtat etats[] = {
+        {&c_.LblTour, "LblTour", "- -", "Tour"},
+        {&c_.LblCoup, "LblCoup", "- -", "Coups à jouer"},
+        {&c_.LblPos1, "LblPos1", "0", "Position du cam"},
+        {&c_.LblPos2, "LblPos2", "0", "Position du cam"},
+        {&c_.LblParTyp, "LblParTyp", "- -", "Typ partie (123 quizz)"},
+        {&c_.LblJquiJ, "LblJquiJ", "- -", "Joueur  doit jouer 012"},
+        {&c_.LblNJoueur, "LblNJoueur", "- -", "Nombre de joueurs"},
+        {&c_.C1Top, "C1Top", "0", "Cam1 Top"},
+        {&c_.C1Lef, "C1Lef", "0", "Cam1 Left"},
+        {&c_.C2Top, "C2Top", "0", "Cam2 Top"},
+        {&c_.C2Lef, "C2Lef", "0", "Cam2 Left"},
+    };
+    int ligne = 0;
+    for (const DefEtat& d : etats) {
+        Controle::Label(c_.Fra1, QStringLiteral("LblFra1(%1)").arg(ligne), QString::fromUtf8(d.libelle), 60,
+                        60 + ligne * 300, 1800, 285);
+        *d.ctl = Controle::Label(c_.Fra1, QString::fromLatin1(d.nom), QString::fromLatin1(d.caption), 1920,
+                                 60 + ligne * 300, 960, 285);
+        ++ligne;
+    }
+}
+
+void FrmCJeu::Form_Load()
+{
+    SubRAZ();
+    c_.LblVersion->setText(QStringLiteral("Version ") + E.VersionProgramme + E.SautLigne +
+                           QStringLiteral("1350 questions"));
+    try {
+        // Key preview: F1 anywhere on the board belongs to the window's own key handler.
+
+        for (int k = 0; k < 6; ++k) {
+            Controle::setTop(c_.ImgCam[0][k], Controle::Top(c_.ImgCam1));
+            Controle::setLeft(c_.ImgCam[0][k], Controle::Left(c_.ImgCam1));
+            Controle::setTop(c_.ImgCam[1][k], Controle::Top(c_.ImgCam2));
+            Controle::setLeft(c_.ImgCam[1][k], Controle::Left(c_.ImgCam2));
+        }
+
+        if (prog.services.ecran->hauteurTwips() < 7150) {
+            E.TexteMessage = QStringLiteral("Impossible de lancer le programme Tolvane, votre           ") +
+                             E.SautLigne +
+                             QStringLiteral("résolution d'écran est inférieure à 800 x 600 pixels.");
+            prog.BoiteMessage(16, E.TitreProgramme);
+            prog.services.shell->ouvrir(E.cheminProgramme(QStringLiteral("Resolution.txt")));
+            prog.terminer();
+            return;
+        }
+
+        HabillageFenetre(*this, c_.ImgFond, c_.ImgL->pixmap(), 0, 0);
+
+        Modale1& cadre = prog.modale1();
+        Move((cadre.Width() - Width()) / 2, (cadre.Height() - Height()) / 2 - 240);
+
+        E.OuvertCJeu = 1;
+    } catch (const ErreurExecution& e) {
+        prog.SignalementErreur(127, e);
+    } catch (const std::exception&) {
+        prog.SignalementErreur(127, ErreurExecution(ErreurExecution::ArgumentIncorrect));
+    }
+    rendreLabelsTransparents();
+    TimDeb.setInterval(250);
+}
+
+void FrmCJeu::rendreLabelsTransparents()
+{
+    for (QLabel* l : c_.Lbl)
+        Controle::rendreTransparent(l);
+    for (QLabel* l : {c_.LblJ1, c_.LblJ2, c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1, c_.LblQues2,
+                      c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.LblInfo1, c_.LblInfo2})
+        Controle::rendreTransparent(l);
+}
+
+void FrmCJeu::SubRAZ()
+{
+    NbTours = 0;
+    NouvellePartie = 0;
+    PartieModifiee = 0;
+    PartieTerminee = 0;
+    E.CasePion = 0;
+    ReponsesJustes1 = 0;
+    ReponsesJustes2 = 0;
+    ReponsesFausses1 = 0;
+    ReponsesFausses2 = 0;
+    E.Triangles1.fill(0);
+    E.Triangles2.fill(0);
+    E.NbTriangles1 = 0;
+    E.NbTriangles2 = 0;
+}
+
+void FrmCJeu::TimDeb_Timer()
+{
+    TimDeb.setInterval(0);
+    try {
+        c_.LblParTyp->setText(QString::number(E.TypePartie));
+        E.Direction = QStringLiteral("NEANT");
+        Show();
+        if (E.FenetreControle > 254) {
+            // The developer control window opens here once it exists.
+        }
+        if (E.TypePartie == 2)
+            miseEnPlaceDeuxJoueurs();
+        else if (E.TypePartie == 1)
+            miseEnPlaceUnJoueur();
+        prog.JouerSon(QStringLiteral("WSon04.wav"));
+        Show();
+    } catch (const ErreurExecution& e) {
+        prog.SignalementErreur(110, e);
+        Show();
+    } catch (const std::exception&) {
+        prog.SignalementErreur(110, ErreurExecution(ErreurExecution::ArgumentIncorrect));
+        Show();
+    }
+}
+
+void FrmCJeu::miseEnPlaceDeuxJoueurs()
+{
+    c_.LblNJoueur->setText(QStringLiteral("2"));
+    c_.LblJ1->setText(E.NomJ2);
+    c_.LblJ2->setText(E.NomJ3);
+
+    const float top0 = Controle::Top(c_.Lab[0]);
+    const float left0 = Controle::Left(c_.Lab[0]);
+    Controle::setTop(c_.CamR, top0 - 270);
+    Controle::setLeft(c_.CamR, left0 - 240);
+    Controle::setTop(c_.CamB, top0 + 180);
+    Controle::setLeft(c_.CamB, left0 + 270);
+    c_.C1Top->setText(texteNombre(Controle::Top(c_.CamR)));
+    c_.C1Lef->setText(texteNombre(Controle::Left(c_.CamR)));
+    c_.C2Top->setText(texteNombre(Controle::Top(c_.CamB)));
+    c_.C2Lef->setText(texteNombre(Controle::Left(c_.CamB)));
+
+    prog.services.hasard->Randomize();
+    const int premier = static_cast<int>(2 * prog.services.hasard->Rnd() + 1);
+
+    const QString& S = E.SautLigne;
+    const QString A = premier == 1 ? E.NomJ2 : E.NomJ3;
+    const QString B = premier == 1 ? E.NomJ3 : E.NomJ2;
+    E.TexteMessage = S + QStringLiteral("Après tirage aléatoire par l'ordinateur, ") + A +
+                     QStringLiteral(" commence            ") + S +
+                     (premier == 1 ? QStringLiteral("la partie et utilisera le ''camembert'' rouge. ")
+                                   : QStringLiteral("la partie et utilisera le ''camembert'' bleu. ")) +
+                     B + S +
+                     (premier == 1 ? QStringLiteral("jouera en second et utilisera le ''camembert''  bleu.")
+                                   : QStringLiteral("jouera en second et utilisera le ''camembert''  rouge.")) +
+                     S + S;
+    prog.BoiteMessage(64, QStringLiteral("Début de la partie"));
+
+    c_.CamR->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ2 + QStringLiteral(" "));
+    c_.CamB->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ3 + QStringLiteral(" "));
+
+    TexteDebut = S + QStringLiteral("C'est vous qui débutez") + S + QStringLiteral("la partie, cliquez sur") + S + S +
+                 QStringLiteral("'' Lancer le dé ''");
+    c_.LblInfo1->setText(A);
+    c_.LblInfo2->setText(TexteDebut);
+
+    (premier == 1 ? c_.Img1Ora : c_.Img2Ora)->show();
+    E.JoueurQuiJoue = static_cast<std::uint8_t>(premier);
+    c_.LblJquiJ->setText(QString::number(premier));
+}
+
+void FrmCJeu::miseEnPlaceUnJoueur()
+{
+    const QString& S = E.SautLigne;
+    c_.LblNJoueur->setText(QStringLiteral("1"));
+    c_.LblInfo1->setText(E.NomJ1);
+    TexteDebut = QStringLiteral("Pour commencer la") + S + QStringLiteral("partie, cliquez sur:") + S + S +
+                 QStringLiteral("'' Lancer le dé ''");
+    c_.LblInfo2->setText(TexteDebut);
+
+    Controle::setTop(c_.CamR, Controle::Top(c_.Lab[0]));
+    Controle::setLeft(c_.CamR, Controle::Left(c_.Lab[0]));
+    c_.C1Top->setText(texteNombre(Controle::Top(c_.CamR)));
+    c_.C1Lef->setText(texteNombre(Controle::Left(c_.CamR)));
+
+    E.JoueurQuiJoue = 0;
+    c_.LblJquiJ->setText(QStringLiteral("0"));
+    c_.LblJ1->setText(E.NomJ1);
+
+    c_.ImgCam2->hide();
+    for (int i = 54; i <= 58; ++i)
+        c_.Lbl[i - 50]->hide();
+    for (QLabel* l : {c_.LblJ2, c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.Img2Gris})
+        l->hide();
+    c_.Img1Ora->show();
+}
+
+// ---- Hand-over to the question window -------------------------------------
+
+void FrmCJeu::ouvrirFenetreQuestion()
+{
+    if (surOuvertureQuestion)
+        surOuvertureQuestion();
+}
+
+// ---- Commands whose windows come with later work ----------------------------
+
+void FrmCJeu::TimRetQuest_Timer() { TimRetQuest.setInterval(0); }
+void FrmCJeu::TimImgCam_Timer() { TimImgCam.setInterval(0); }
+void FrmCJeu::TimFrmFin_Timer() { TimFrmFin.setInterval(0); }
+void FrmCJeu::TimShowSco_Timer() { TimShowSco.setInterval(0); }
+void FrmCJeu::TimQuit_Timer() { TimQuit.setInterval(0); }
+void FrmCJeu::CmdEnregistre_Click() {}
+void FrmCJeu::CmdOuvre_Click() {}
+void FrmCJeu::CmdNew_Click() {}
+void FrmCJeu::CmdQuitte_Click() {}
+void FrmCJeu::CmdScore_Click() {}
+void FrmCJeu::CmdOption_Click() {}
+void FrmCJeu::CmdInfo_Click() {}
+void FrmCJeu::CmdAide_Click() {}

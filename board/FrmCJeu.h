@@ -113,6 +113,9 @@ private:
     void CmdInfo_Click();
     void CmdAide_Click();
 
+    // A number as the captions hold it: no decimal part for a whole value.
+    static QString texteNombre(double valeur);
+
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();
     void rendreLabelsTransparents();

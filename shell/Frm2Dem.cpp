@@ -188,7 +188,7 @@ void Frm2Dem::creerControles()
     c.Optio[1]->setChecked(true);
 
     c.Frame2 = cadreReglage(c.Fra[3], QStringLiteral("Frame2"), 120, 1320, 2640, 900);
-    setBackColor(c.Frame2, Palette::bleuNuit().lighter(135));
+    Controle::setBackColor(c.Frame2, Palette::bleuNuit().lighter(135));
     dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 3), QStringLiteral("Questionnaire de"), 120, 90, 2400,
                     240));
     const char* longueurs[] = {"20", "30", "50"};

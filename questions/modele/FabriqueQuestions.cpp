@@ -144,6 +144,7 @@ QStringList avertissementsLongueur(const QuestionSource& q)
 QList<QuestionSource> lireSource(const QByteArray& contenu, const QString& nomFichier, Rapport& rapport)
 {
     QList<QuestionSource> questions;
+    int nombre = 0; // question lines, readable or not
     const QList<QByteArray> lignes = contenu.split('\n');
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         QByteArray brute = lignes[i];
@@ -155,12 +156,14 @@ QList<QuestionSource> lireSource(const QByteArray& contenu, const QString& nomFi
         auto decodeur = QStringDecoder(QStringDecoder::Utf8);
         const QString ligne = decodeur.decode(brute);
         if (decodeur.hasError()) {
+            ++nombre;
             rapport.erreurs << origine + QStringLiteral(" : texte qui n'est pas en UTF-8 ; enregistrez le fichier en UTF-8.");
             continue;
         }
         const QString nette = ligne.trimmed();
         if (nette.isEmpty() || nette.startsWith(QLatin1Char('#')))
             continue;
+        ++nombre;
         const QStringList champs = ligne.split(QLatin1Char('|'));
         if (champs.size() != 6) {
             rapport.erreurs << QStringLiteral("%1 (« %2 ») : %3 champs au lieu de 6 ; une question s'écrit "
@@ -187,10 +190,10 @@ QList<QuestionSource> lireSource(const QByteArray& contenu, const QString& nomFi
         rapport.avertissements << avertissementsLongueur(q);
         questions.append(q);
     }
-    if (questions.size() != FichierQuestions::LignesParCategorie)
+    if (nombre != FichierQuestions::LignesParCategorie)
         rapport.erreurs << QStringLiteral("%1 : %2 questions au lieu de %3.")
                                .arg(nomFichier)
-                               .arg(questions.size())
+                               .arg(nombre)
                                .arg(FichierQuestions::LignesParCategorie);
     return questions;
 }

@@ -1,0 +1,198 @@
+#include "core/Texte1252.h"
+#include "platform/ErreurExecution.h"
+#include "questions/modele/FichierQuestions.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FichierQuestions;
+
+namespace {
+QByteArray octets(std::initializer_list<int> valeurs)
+{
+    QByteArray b;
+    for (int v : valeurs)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+// A stored line from its seven raw fields.
+QByteArray ligne(const QList<QByteArray>& champs)
+{
+    QByteArray l;
+    for (const QByteArray& c : champs)
+        l += c + '\t';
+    return l;
+}
+
+int numeroErreur(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ErreurExecution& e) {
+        return e.NumeroErreur();
+    }
+    return 0;
+}
+} // namespace
+
+class TestChiffre : public QObject {
+    Q_OBJECT
+private slots:
+    void changeCaractere_data();
+    void changeCaractere();
+    void dechiffrement_data();
+    void dechiffrement();
+    void cleRepartAChaqueChamp();
+    void octetDeCle255Refuse();
+    void ligneLue();
+    void ligneFautive_data();
+    void ligneFautive();
+    void lecteur();
+};
+
+void TestChiffre::changeCaractere_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QByteArray>("cherche");
+    QTest::addColumn<QByteArray>("remplace");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("deux arobases de suite") << QByteArray("a@@b") << QByteArray("@") << QByteArray(",") << QByteArray("a,,b");
+    QTest::newRow("sans arobase") << QByteArray("abc") << QByteArray("@") << QByteArray(",") << QByteArray("abc");
+    QTest::newRow("texte vide") << QByteArray() << QByteArray("@") << QByteArray(",") << QByteArray();
+    QTest::newRow("recherche vide") << QByteArray("a@b") << QByteArray() << QByteArray(",") << QByteArray("a@b");
+    QTest::newRow("remplacement jamais relu") << QByteArray("@@") << QByteArray("@") << QByteArray("@@")
+                                              << QByteArray("@@@@");
+    QTest::newRow("sans chevauchement") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << QByteArray("ba");
+}
+
+void TestChiffre::changeCaractere()
+{
+    QFETCH(QByteArray, texte);
+    QFETCH(QByteArray, cherche);
+    QFETCH(QByteArray, remplace);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(sChangeCaractere(texte, cherche, remplace), attendu);
+}
+
+void TestChiffre::dechiffrement_data()
+{
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<QByteArray>("crypte");
+    QTest::addColumn<QByteArray>("clair");
+    QTest::newRow("passage sous zéro") << QByteArray("d") << octets({10}) << octets({166});
+    QTest::newRow("champ vide") << QByteArray(CleDeCrypte) << QByteArray() << QByteArray();
+    // Byte 0 under each key byte: the key "BrumeKalor" shows through, twice.
+    QTest::newRow("plus long que la clé")
+        << QByteArray(CleDeCrypte) << QByteArray(12, '\0')
+        << octets({190, 142, 139, 147, 155, 181, 159, 148, 145, 142, 190, 142});
+    QTest::newRow("texte ordinaire") << QByteArray(CleDeCrypte) << octets({147, 231, 218, 217}) << QByteArray("Quel");
+    QTest::newRow("virgule chiffrée") << QByteArray(CleDeCrypte) << QByteArray(",") << octets({234});
+}
+
+void TestChiffre::dechiffrement()
+{
+    QFETCH(QByteArray, cle);
+    QFETCH(QByteArray, crypte);
+    QFETCH(QByteArray, clair);
+    Dechiffreur d;
+    d.cle = cle;
+    d.TexteCrypte = crypte;
+    d.SubDeCrypte();
+    QCOMPARE(d.TexteDecrypte, clair);
+    QVERIFY(d.TexteCrypte.isEmpty());
+    if (cle == CleDeCrypte)
+        QCOMPARE(chiffrer(clair), crypte);
+}
+
+void TestChiffre::cleRepartAChaqueChamp()
+{
+    // A long question doubles the key; the answer still starts at "B". The
+    // question's enciphered comma is stored as "@" and reads as 44 - 66.
+    Dechiffreur d;
+    const QByteArray question = QByteArray(25, '\0') + '@';
+    const FicheQuestion f =
+        LigneQuestion(ligne({question, "Paris@ France", "a@@b", "", "d", "2", octets({0, 0})}), d);
+    QCOMPARE(Texte1252::encoder(f.Question).value(),
+             octets({190, 142, 139, 147, 155, 181, 159, 148, 145, 142, 190, 142, 139, 147, 155, 181, 159, 148, 145,
+                     142, 190, 142, 139, 147, 155, 225}));
+    QCOMPARE(f.Reponse, Texte1252::decoder(octets({190, 142})));
+    QCOMPARE(f.Proposition1, QStringLiteral("Paris, France"));
+    QCOMPARE(f.Proposition2, QStringLiteral("a,,b"));
+    QCOMPARE(f.Proposition3, QString());
+    QCOMPARE(f.NumeroReponse, 2);
+}
+
+void TestChiffre::octetDeCle255Refuse()
+{
+    Dechiffreur d;
+    d.cle = octets({255});
+    d.TexteCrypte = "a";
+    QCOMPARE(numeroErreur([&] { d.SubDeCrypte(); }), 5);
+    const TableDeCrypte t;
+    QCOMPARE(int(t.entree(200, 100)), 44);
+    QCOMPARE(int(t.entree(255, 254)), 253);
+}
+
+void TestChiffre::ligneLue()
+{
+    // What the tool writes, the reader gives back, commas and accents too.
+    const QByteArray question = Texte1252::encoder(QStringLiteral("Où coule l'Èbre, déjà ?")).value();
+    const std::array<QByteArray, 4> props{"Espagne, nord", Texte1252::encoder(QStringLiteral("Italie €")).value(),
+                                          "Grèce", "Chypre"};
+    const QByteArray stockee = composerLigne(question, props, 1);
+    QCOMPARE(stockee.count(','), 0);
+    QCOMPARE(stockee.count('\t'), 7);
+    QVERIFY(stockee.endsWith('\t'));
+    Dechiffreur d;
+    const FicheQuestion f = LigneQuestion(stockee + "suite ignorée", d);
+    QCOMPARE(f.Question, QStringLiteral("Où coule l'Èbre, déjà ?"));
+    QCOMPARE(f.Proposition1, QStringLiteral("Espagne, nord"));
+    QCOMPARE(f.Proposition2, QStringLiteral("Italie €"));
+    QCOMPARE(f.Proposition4, QStringLiteral("Chypre"));
+    QCOMPARE(f.NumeroReponse, 1);
+    QCOMPARE(f.Reponse, QStringLiteral("Espagne, nord"));
+}
+
+void TestChiffre::ligneFautive_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<int>("erreur");
+    QTest::newRow("sans septième tabulation") << QByteArray("q\ta\tb\tc\td\t1\tr") << 5;
+    QTest::newRow("trois champs") << QByteArray("q\ta\tb\t") << 5;
+    QTest::newRow("ligne vide") << QByteArray() << 5;
+    QTest::newRow("numéro en lettres") << ligne({"q", "a", "b", "c", "d", "deux", "r"}) << 13;
+    QTest::newRow("numéro vide") << ligne({"q", "a", "b", "c", "d", "", "r"}) << 13;
+    QTest::newRow("numéro trop grand") << ligne({"q", "a", "b", "c", "d", "70000", "r"}) << 6;
+    QTest::newRow("numéro entouré de blancs") << ligne({"q", "a", "b", "c", "d", " 3 ", "r"}) << 0;
+}
+
+void TestChiffre::ligneFautive()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(int, erreur);
+    Dechiffreur d;
+    QCOMPARE(numeroErreur([&] { LigneQuestion(ligne, d); }), erreur);
+}
+
+void TestChiffre::lecteur()
+{
+    QTemporaryDir dossier;
+    LecteurQuestions l;
+    QCOMPARE(numeroErreur([&] { l.ouvrir(dossier.filePath("Serie12.txt")); }), 53);
+
+    QFile f(dossier.filePath("Serie12.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("un\tdeux\r\n\r\ntrois");
+    f.close();
+    l.ouvrir(dossier.filePath("Serie12.txt"));
+    QCOMPARE(l.ligneSuivante(), QByteArray("un\tdeux"));
+    QCOMPARE(l.ligneSuivante(), QByteArray());
+    QCOMPARE(l.ligneSuivante(), QByteArray("trois"));
+    QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
+    l.fermer();
+    QVERIFY(!l.ouvert());
+}
+
+QTEST_GUILESS_MAIN(TestChiffre)
+#include "tst_chiffre.moc"

@@ -1,0 +1,236 @@
+#include "board/FrmCJeu.h"
+#include "platform/Controles.h"
+#include "questions/Frm3Charge.h"
+#include "quiz/FrmEntraine.h"
+#include "shell/Frm2Dem.h"
+#include "shell/FrmErr.h"
+#include "shell/Modale1.h"
+#include "support/Banc.h"
+#include "support/QuestionsAide.h"
+
+#include <QtTest>
+
+namespace {
+// The program at its home screen, about to launch a game of the given kind
+// on the given questionnaire: what the home screen's play button leaves.
+void preparer(Banc& banc, int questionnaire, int typePartie)
+{
+    if (banc.E().Ouvert2Dem != 1)
+        banc.demarrer();
+    banc.E().Questionnaire = static_cast<std::uint8_t>(questionnaire);
+    banc.E().TypePartie = static_cast<std::uint8_t>(typePartie);
+}
+
+float largeurSha(Banc& banc)
+{
+    return Controle::Width(banc.prog->frm3Charge().controle<QWidget>(QStringLiteral("Sha")));
+}
+
+bool lance(Banc& banc) { return !banc.prog->frm3Charge().Charge(); }
+} // namespace
+
+class TestFrm3Charge : public QObject {
+    Q_OBJECT
+private slots:
+    void chargementComplet();
+    void questionnaireDejaEnMemoire();
+    void retourSurPlateauOuvert();
+    void questionnaireHorsLimites();
+    void fichierManquant();
+    void fichierEndommage_data();
+    void fichierEndommage();
+};
+
+void TestFrm3Charge::chargementComplet()
+{
+    Banc banc;
+    banc.ecrireFichier(QStringLiteral("Serie12.txt"), QuestionsAide::fichier(QStringLiteral("Moyen")));
+    preparer(banc, 2, 2);
+    Frm3Charge& charge = banc.prog->frm3Charge();
+    charge.Load();
+    const Modale1& cadre = banc.prog->modale1();
+    QVERIFY(!charge.Visible());
+    QCOMPARE(charge.Height(), 1310.0f);
+    QCOMPARE(charge.Left(), (cadre.Width() - charge.Width()) / 2);
+    QCOMPARE(charge.Top(), (cadre.Height() - charge.Height()) / 3);
+    QCOMPARE(Banc::texte(charge, QStringLiteral("Lbl(0)")), QStringLiteral("Chargement  des questions . . ."));
+    QCOMPARE(Controle::Width(charge.controle<QWidget>(QStringLiteral("Picture1"))), 3675.0f);
+    QCOMPARE(largeurSha(banc), 195.0f);
+
+    banc.horloge->advance(89);
+    QVERIFY(banc.prog->frm2Dem().Charge());
+    banc.horloge->advance(1);
+    QVERIFY(!banc.prog->frm2Dem().Charge());
+    QVERIFY(charge.Visible());
+    QCOMPARE(charge.MousePointer(), 11);
+    QCOMPARE(int(banc.E().QuestionnaireCharge), 2);
+
+    // One category per tick, 20 ms apart; the gauge grows by 570 each time.
+    for (int k = 0; k < 6; ++k) {
+        QVERIFY(banc.E().banque(k)[1].Question.isEmpty());
+        banc.horloge->advance(20);
+        QCOMPARE(largeurSha(banc), 195.0f + 570.0f * float(k + 1));
+        QCOMPARE(banc.E().banque(k)[75].Question,
+                 QStringLiteral("Moyen %1 n°75, quelle réponse ?").arg(Categories::code(k)));
+    }
+    QCOMPARE(largeurSha(banc), 3615.0f);
+    const FicheQuestion& f = banc.E().BanqueJ[10];
+    QCOMPARE(f.Proposition1, QStringLiteral("Moyen QueJ-10, choix 1 à 5 €"));
+    QCOMPARE(int(f.NumeroReponse), 3);
+    QCOMPARE(f.Reponse, f.Proposition3);
+
+    banc.horloge->advance(999);
+    QVERIFY(!lance(banc));
+    QCOMPARE(int(banc.E().NbChargements), 0);
+    banc.horloge->advance(1);
+    QVERIFY(lance(banc));
+    QCOMPARE(int(banc.E().NbChargements), 1);
+    QVERIFY(banc.prog->frmCJeu().Charge());
+    QVERIFY(!banc.prog->frmEntraine().Charge());
+    QCOMPARE(banc.d.fin->fins, 0);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFrm3Charge::questionnaireDejaEnMemoire()
+{
+    // A quiz after a game of the same questionnaire: no reading (the file on
+    // disk differs from the banks, which stay), the loader never shows, and
+    // the quiz opens 1090 ms after the load.
+    Banc banc;
+    banc.ecrireFichier(QStringLiteral("Serie11.txt"), QuestionsAide::fichier(QStringLiteral("Autre")));
+    preparer(banc, 1, 3);
+    banc.E().Categorie = QStringLiteral("QueO");
+    banc.E().NbQuestionsQuizz = 20;
+    banc.E().QuestionnaireCharge = 1;
+    banc.E().BanqueO[1].Question = QStringLiteral("déjà en mémoire");
+    banc.E().NbChargements = 255; // an 8-bit count: the next pass gives 0
+    Frm3Charge& charge = banc.prog->frm3Charge();
+    charge.Load();
+    const qint64 debut = banc.horloge->maintenant();
+    while (!lance(banc)) {
+        QVERIFY(!charge.Visible());
+        QVERIFY(banc.horloge->step());
+    }
+    QCOMPARE(banc.horloge->maintenant() - debut, 1090);
+    QVERIFY(!banc.prog->frm2Dem().Charge());
+    QCOMPARE(banc.E().BanqueO[1].Question, QStringLiteral("déjà en mémoire"));
+    QCOMPARE(int(banc.E().NbChargements), 0);
+    QCOMPARE(int(banc.E().OuvertEntraine), 1);
+    QVERIFY(banc.prog->frmEntraine().Charge());
+    QVERIFY(!banc.prog->frmCJeu().Charge());
+}
+
+void TestFrm3Charge::retourSurPlateauOuvert()
+{
+    // A saved game of another questionnaire opened on the board: the loader
+    // reads, then gives the disabled board back instead of opening another.
+    Banc banc;
+    banc.ecrireFichier(QStringLiteral("SerieP3.txt"), QuestionsAide::fichier(QStringLiteral("P3")));
+    preparer(banc, 6, 2);
+    banc.prog->frmCJeu().setEnabled(false);
+    banc.E().OuvertCJeu = 1;
+    banc.prog->frm3Charge().Load();
+    banc.horloge->runUntil([&] { return lance(banc); }, 5000);
+    QVERIFY(banc.prog->frmCJeu().Enabled());
+    QVERIFY(!banc.prog->frmCJeu().Charge());
+    QCOMPARE(banc.E().BanqueV[2].Question, QStringLiteral("P3 QueV n°2, quelle réponse ?"));
+    QCOMPARE(int(banc.E().QuestionnaireCharge), 6);
+    QCOMPARE(int(banc.E().NbChargements), 1);
+}
+
+void TestFrm3Charge::questionnaireHorsLimites()
+{
+    // Only a damaged options file gives such a number: the default
+    // questionnaire is played rather than leaving an empty frame.
+    Banc banc;
+    banc.ecrireFichier(QStringLiteral("Serie12.txt"), QuestionsAide::fichier(QStringLiteral("Moyen")));
+    preparer(banc, 9, 1);
+    banc.prog->frm3Charge().Load();
+    banc.horloge->runUntil([&] { return lance(banc); }, 5000);
+    QCOMPARE(int(banc.E().Questionnaire), 2);
+    QCOMPARE(int(banc.E().QuestionnaireCharge), 2);
+    QCOMPARE(banc.E().BanqueB[1].Question, QStringLiteral("Moyen QueB n°1, quelle réponse ?"));
+    QVERIFY(banc.prog->frmCJeu().Charge());
+}
+
+void TestFrm3Charge::fichierManquant()
+{
+    Banc banc;
+    preparer(banc, 3, 1);
+    banc.d.messages->prevoir(ServiceMessages::OK);
+    banc.prog->frm3Charge().Load();
+    banc.horloge->advance(90);
+
+    QCOMPARE(banc.d.messages->boites().size(), 1);
+    const auto& boite = banc.d.messages->boites().first();
+    QCOMPARE(boite.titre, QStringLiteral("Erreur programme."));
+    QCOMPARE(boite.style, 16);
+    QCOMPARE(boite.texte, QStringLiteral("Fichier introuvable.\r\nErreur interne 131 - 53.            "));
+    QCOMPARE(banc.E().TexteMessage, QStringLiteral("Erreur interne 131 - 53"));
+    QCOMPARE(int(banc.E().ReponseErreur), 1);
+    QCOMPARE(int(banc.E().ErreurFatale), 1);
+    QCOMPARE(int(banc.E().NumeroInterne), 131);
+    QCOMPARE(banc.E().NumeroErreur, 53.0f);
+    QCOMPARE(banc.E().TexteErreur, QStringLiteral("Fichier introuvable"));
+    QCOMPARE(int(banc.E().QuestionnaireCharge), 0);
+    QVERIFY(!banc.prog->frm3Charge().Visible());
+    QVERIFY(banc.prog->frmErr().Visible());
+
+    // Nothing else is armed by the loader; closing the report ends the program.
+    banc.horloge->advance(5000);
+    QVERIFY(banc.prog->frm3Charge().Charge());
+    QVERIFY(!banc.prog->frmCJeu().Charge());
+    QCOMPARE(banc.d.fin->fins, 0);
+    Banc::cliquer(banc.prog->frmErr(), QStringLiteral("CmdFerme"));
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFrm3Charge::fichierEndommage_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("categoriesLues");
+    QTest::newRow("449 lignes") << QuestionsAide::fichierTronque(QStringLiteral("C"), 449)
+                                << QStringLiteral("Erreur interne 137 - 62.\r\n"
+                                                  "Erreur de lecture du questionnaire, fichier endommagé.      ")
+                                << 5;
+    QTest::newRow("ligne 3 sans septième tabulation")
+        << QuestionsAide::fichierAvecLigne(QStringLiteral("C"), 3, "q\ta\tb\tc\td\t1\tr")
+        << QStringLiteral("Erreur interne 132 - 5. \r\nArgument ou appel de procédure incorrect.      ") << 0;
+    QTest::newRow("numéro illisible dans les arts")
+        << QuestionsAide::fichierAvecLigne(QStringLiteral("C"), 300, "q\ta\tb\tc\td\tdeux\tr\t")
+        << QStringLiteral("Erreur interne 135 - 13. \r\nType incompatible.      ") << 3;
+}
+
+void TestFrm3Charge::fichierEndommage()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    QFETCH(int, categoriesLues);
+    Banc banc;
+    banc.ecrireFichier(QStringLiteral("SerieP1.txt"), contenu);
+    preparer(banc, 4, 2);
+    banc.d.messages->prevoir(ServiceMessages::OK);
+    banc.prog->frm3Charge().Load();
+    banc.horloge->runUntil([&] { return banc.d.fin->fins > 0; }, 5000);
+
+    QCOMPARE(banc.d.messages->boites().size(), 1);
+    const auto& boite = banc.d.messages->boites().first();
+    QCOMPARE(boite.titre, QStringLiteral("Erreur programme"));
+    QCOMPARE(boite.style, 16);
+    QCOMPARE(boite.texte, message);
+    QCOMPARE(banc.E().TexteMessage, message);
+    QCOMPARE(int(banc.E().ReponseErreur), 1);
+    QCOMPARE(largeurSha(banc), 195.0f + 570.0f * float(categoriesLues));
+    // The program ends at once: no error window, no game, nothing after.
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(!banc.prog->frmErr().Charge());
+    QVERIFY(!banc.prog->frmCJeu().Charge());
+    QCOMPARE(int(banc.E().NumeroInterne), 0);
+    QVERIFY(!banc.horloge->step());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+QTEST_MAIN(TestFrm3Charge)
+#include "tst_frm3charge.moc"
