@@ -1,6 +1,6 @@
 #include "board/FrmCJeu.h"
 
-#include "board/ImageCliquable.h"
+#include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
 #include "core/Categories.h"
 #include "platform/Controles.h"
@@ -16,40 +16,51 @@
 
 namespace {
 
-// Where the panel sits on the board picture (twips). The hexagon fills the
-// picture: the four corners are wood, where light text reads well; the six
-// triangles between the spokes are parchment, where dark ink reads well.
-constexpr float HolderTop = 330;
-constexpr float Holder1Left = 120;
-constexpr float Holder2Left = 8340;
-constexpr float NomTop = 150;
-constexpr float Nom1Left = 1170;
-constexpr float Nom2Left = 6870;
-constexpr float NomLargeur = 1380;
-constexpr float MarqueTop = 560;
-constexpr float Marque1Left = 1200;
-constexpr float Marque2Left = 7920;
+// Where the panel sits on the board picture (twips). The round plate fills
+// the picture: its four corners are wood, where light text reads well; the
+// six triangles between the spokes are parchment, where dark ink reads well.
+// The frame shows the board from about 130 twips down.
+constexpr float HolderTop = 570;
+constexpr float Holder1Left = 90;
+constexpr float Holder2Left = 8370;
+constexpr float NomTop = 195;
+constexpr float Nom1Left = 1140;
+constexpr float Nom2Left = 6780;
+constexpr float NomLargeur = 1500;
+constexpr float MarqueTop = 615;
+constexpr float Marque1Left = 1170;
+constexpr float Marque2Left = 7950;
 
-// Counts of side 1 (upper left triangle) and side 2 (upper right triangle).
-constexpr float CompteTop = 2760;
-constexpr float CompteLigne = 285;
-constexpr float Compte1Left = 1500;
+// Counts of side 1 (upper left triangle) and side 2 (upper right triangle),
+// low in the triangles where they are widest.
+constexpr float CompteTop = 2985;
+constexpr float CompteLigne = 270;
+constexpr float Compte1Left = 1470;
 constexpr float Compte2Left = 5985;
 constexpr float CompteLibelle = 1620;
-constexpr float CompteValeur = 420;
+constexpr float CompteValeur = 360;
 
 // The info bubble (lower left corner), the die and the roll button (lower right).
-constexpr float Info1Left = 90, Info1Top = 6975, Info1Largeur = 1500;
-constexpr float Info2Left = 90, Info2Top = 7260, Info2Largeur = 2190, Info2Hauteur = 1500;
+constexpr float Info1Left = 60, Info1Top = 7170, Info1Largeur = 1500;
+constexpr float Info2Left = 60, Info2Top = 7455, Info2Largeur = 2010, Info2Hauteur = 1245;
 constexpr float DeLeft = 8610, DeTop = 6945;
 constexpr float LanceLeft = 7305, LanceTop = 7905, LanceLargeur = 1950, LanceHauteur = 480;
 
-// Command buttons in the two lower triangles.
-constexpr float BoutonLargeur = 1560;
+// Command buttons in the two lower triangles, along the spokes.
+constexpr float BoutonLargeur = 1800;
 constexpr float BoutonHauteur = 345;
+constexpr float BoutonTop = 4830;
+constexpr float BoutonPas = 405;
+constexpr float Bouton1Left = 1320;
+constexpr float BoutonDecalage = 135;
 
 // Beyond the right edge of the board: hidden holders and the focus parking.
 constexpr float HorsPlateau = 9600;
+
+QLabel* image(QWidget* parent, const QString& nom, const QPixmap& pixmap, float left, float top)
+{
+    return new ImagePlateau(parent, nom, pixmap, left, top);
+}
 
 QLabel* libelle(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
                 float height, const QColor& couleur, int points, bool gras, Qt::Alignment alignement)
@@ -95,8 +106,8 @@ void FrmCJeu::creerControles()
     const QColor creme = Palette::creme();
     const QColor encre = Palette::encre();
 
-    c_.ImgFond = Controle::Image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
-    c_.ImgL = Controle::Image(w, QStringLiteral("ImgL"), Images::image(QStringLiteral("Plateau")), HorsPlateau, 0);
+    c_.ImgFond = image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
+    c_.ImgL = image(w, QStringLiteral("ImgL"), Images::image(QStringLiteral("Plateau")), HorsPlateau, 0);
     c_.ImgL->hide();
 
     // Square markers: their Left and Top give each square's place.
@@ -107,26 +118,26 @@ void FrmCJeu::creerControles()
     }
 
     // Panel of side 1 (top left corner) and side 2 (top right corner).
-    c_.ImgCam1 = Controle::Image(w, QStringLiteral("ImgCam1"), Images::image(QStringLiteral("CamVide1")), Holder1Left,
+    c_.ImgCam1 = image(w, QStringLiteral("ImgCam1"), Images::image(QStringLiteral("CamVide1")), Holder1Left,
                                  HolderTop);
-    c_.ImgCam2 = Controle::Image(w, QStringLiteral("ImgCam2"), Images::image(QStringLiteral("CamVide2")), Holder2Left,
+    c_.ImgCam2 = image(w, QStringLiteral("ImgCam2"), Images::image(QStringLiteral("CamVide2")), Holder2Left,
                                  HolderTop);
     for (int cote = 1; cote <= 2; ++cote)
         for (int k = 0; k < 6; ++k) {
             const QString lettre = QString(QChar::fromLatin1(Categories::parIndex(k).lettre));
-            QLabel* img = Controle::Image(w, QStringLiteral("ImgCam%1%2").arg(lettre).arg(cote),
+            QLabel* img = image(w, QStringLiteral("ImgCam%1%2").arg(lettre).arg(cote),
                                           Images::image(QStringLiteral("Cam%1%2").arg(lettre).arg(cote)),
                                           HorsPlateau, 0);
             img->hide();
             c_.ImgCam[cote - 1][k] = img;
         }
-    c_.Img1Gris = Controle::Image(w, QStringLiteral("Img1Gris"), Images::image(QStringLiteral("MarqueGrise")),
+    c_.Img1Gris = image(w, QStringLiteral("Img1Gris"), Images::image(QStringLiteral("MarqueGrise")),
                                   Marque1Left, MarqueTop);
-    c_.Img2Gris = Controle::Image(w, QStringLiteral("Img2Gris"), Images::image(QStringLiteral("MarqueGrise")),
+    c_.Img2Gris = image(w, QStringLiteral("Img2Gris"), Images::image(QStringLiteral("MarqueGrise")),
                                   Marque2Left, MarqueTop);
-    c_.Img1Ora = Controle::Image(w, QStringLiteral("Img1Ora"), Images::image(QStringLiteral("MarqueOrange")),
+    c_.Img1Ora = image(w, QStringLiteral("Img1Ora"), Images::image(QStringLiteral("MarqueOrange")),
                                  Marque1Left, MarqueTop);
-    c_.Img2Ora = Controle::Image(w, QStringLiteral("Img2Ora"), Images::image(QStringLiteral("MarqueOrange")),
+    c_.Img2Ora = image(w, QStringLiteral("Img2Ora"), Images::image(QStringLiteral("MarqueOrange")),
                                  Marque2Left, MarqueTop);
     c_.Img1Ora->hide();
     c_.Img2Ora->hide();
@@ -144,7 +155,7 @@ void FrmCJeu::creerControles()
         for (int i = 0; i < 4; ++i)
             c_.Lbl[premier - 50 + i] =
                 libelle(w, tableau(QStringLiteral("Lbl"), premier + i), QString::fromUtf8(Libelles[i]), left,
-                        CompteTop + i * CompteLigne, CompteLibelle, CompteLigne, encre, 8, false,
+                        CompteTop + i * CompteLigne, CompteLibelle, CompteLigne, encre, 7, false,
                         Qt::AlignLeft | Qt::AlignVCenter);
         QLabel* valeurs[4];
         const QString suffixe = QString::number(cote);
@@ -156,7 +167,7 @@ void FrmCJeu::creerControles()
         }
         const int pourcent = cote == 1 ? 59 : 58;
         c_.Lbl[pourcent - 50] = libelle(w, tableau(QStringLiteral("Lbl"), pourcent), QStringLiteral("%"),
-                                        left + CompteLibelle + CompteValeur + 30, CompteTop + 3 * CompteLigne, 180,
+                                        left + CompteLibelle + CompteValeur + 15, CompteTop + 3 * CompteLigne, 180,
                                         CompteLigne, encre, 8, true, Qt::AlignLeft | Qt::AlignVCenter);
         if (cote == 1) {
             c_.LblQues1 = valeurs[0], c_.LblQuesR1 = valeurs[1], c_.LblQuesF1 = valeurs[2], c_.LblScor1 = valeurs[3];
@@ -166,19 +177,19 @@ void FrmCJeu::creerControles()
     }
 
     // Info bubble.
-    c_.LblInfo1 = libelle(w, QStringLiteral("LblInfo1"), QString(), Info1Left, Info1Top, Info1Largeur, 300, creme,
-                          10, true, Qt::AlignLeft | Qt::AlignVCenter);
+    c_.LblInfo1 = libelle(w, QStringLiteral("LblInfo1"), QString(), Info1Left, Info1Top, Info1Largeur, 285, creme,
+                          9, true, Qt::AlignLeft | Qt::AlignVCenter);
     c_.LblInfo2 = libelle(w, QStringLiteral("LblInfo2"), QString(), Info2Left, Info2Top, Info2Largeur, Info2Hauteur,
-                          creme, 8, true, Qt::AlignLeft | Qt::AlignTop);
+                          creme, 8, false, Qt::AlignLeft | Qt::AlignTop);
     c_.LblInfo2->setWordWrap(true);
-    c_.LblVersion = libelle(w, QStringLiteral("LblVersion"), QString(), 3900, 6960, 1650, 450, encre, 7, false,
+    c_.LblVersion = libelle(w, QStringLiteral("LblVersion"), QString(), 3885, 6795, 1650, 420, encre, 7, false,
                             Qt::AlignHCenter | Qt::AlignTop);
 
     // Tokens, then the fork arrows above them (a token may stand under an arrow).
-    c_.CamR = Controle::Image(w, QStringLiteral("CamR"), Images::image(QStringLiteral("PionRouge")), HorsPlateau, 600);
-    c_.CamB = Controle::Image(w, QStringLiteral("CamB"), Images::image(QStringLiteral("PionBleu")), HorsPlateau, 1200);
+    c_.CamR = image(w, QStringLiteral("CamR"), Images::image(QStringLiteral("PionRouge")), HorsPlateau, 600);
+    c_.CamB = image(w, QStringLiteral("CamB"), Images::image(QStringLiteral("PionBleu")), HorsPlateau, 1200);
     for (int i = 0; i < Plateau::NbFleches; ++i) {
-        auto* fleche = new ImageCliquable(w, tableau(QStringLiteral("CmdGO"), i),
+        auto* fleche = new ImagePlateau(w, tableau(QStringLiteral("CmdGO"), i),
                                           Images::image(QStringLiteral("FlecheGO%1").arg(i)), Plateau::FlecheLeft(i),
                                           Plateau::FlecheTop(i));
         fleche->setCursor(Qt::PointingHandCursor);
@@ -189,13 +200,13 @@ void FrmCJeu::creerControles()
 
     // Die faces, all at the same place.
     for (int v = 1; v <= 6; ++v)
-        c_.ImDe[v] = Controle::Image(w, tableau(QStringLiteral("ImDe"), v), Images::image(QStringLiteral("De%1").arg(v)),
+        c_.ImDe[v] = image(w, tableau(QStringLiteral("ImDe"), v), Images::image(QStringLiteral("De%1").arg(v)),
                                      DeLeft, DeTop);
 
     // Close images: the highlighted one beneath the normal one.
-    c_.But2 = Controle::Image(w, QStringLiteral("But2"), Images::image(QStringLiteral("FermeSurvol")), 9015, 30);
+    c_.But2 = image(w, QStringLiteral("But2"), Images::image(QStringLiteral("FermeSurvol")), 9030, 165);
     c_.But2->setToolTip(QStringLiteral("Quitter le programme"));
-    c_.But22 = Controle::Image(w, QStringLiteral("But22"), Images::image(QStringLiteral("FermeNormal")), 9015, 30);
+    c_.But22 = image(w, QStringLiteral("But22"), Images::image(QStringLiteral("FermeNormal")), 9030, 165);
 
     // Buttons.
     auto bouton = [w](const QString& nom, const QString& caption, float left, float top, float largeur,
@@ -217,24 +228,29 @@ void FrmCJeu::creerControles()
         const char* infobulle;
         void (FrmCJeu::*clic)();
     };
+    auto gauche = [](int rang) { return Bouton1Left + rang * BoutonDecalage; };
+    auto droite = [](int rang) { return Plateau::LargeurPlateau - Bouton1Left - BoutonLargeur - rang * BoutonDecalage; };
+    auto rangee = [](int rang) { return BoutonTop + rang * BoutonPas; };
     const DefBouton defs[] = {
-        {&c_.CmdNew, "CmdNew", " Nouvelle partie", 1455, 4815, BoutonLargeur, "Commencer une nouvelle partie",
-         &FrmCJeu::CmdNew_Click},
-        {&c_.CmdEnregistre, "CmdEnregistre", " Enregistrer", 1680, 5220, BoutonLargeur, "Enregistrer la partie",
-         &FrmCJeu::CmdEnregistre_Click},
-        {&c_.CmdOuvre, "CmdOuvre", " Ouvrir", 1905, 5625, BoutonLargeur, "Ouvrir une partie enregistrée",
+        {&c_.CmdNew, "CmdNew", " Nouvelle partie", gauche(0), rangee(0), BoutonLargeur,
+         "Commencer une nouvelle partie", &FrmCJeu::CmdNew_Click},
+        {&c_.CmdEnregistre, "CmdEnregistre", " Enregistrer", gauche(1), rangee(1), BoutonLargeur,
+         "Enregistrer la partie", &FrmCJeu::CmdEnregistre_Click},
+        {&c_.CmdOuvre, "CmdOuvre", " Ouvrir", gauche(2), rangee(2), BoutonLargeur, "Ouvrir une partie enregistrée",
          &FrmCJeu::CmdOuvre_Click},
-        {&c_.CmdScore, "CmdScore", " Meilleurs scores", 6405, 4815, BoutonLargeur, "Voir les meilleurs scores",
-         &FrmCJeu::CmdScore_Click},
-        {&c_.CmdOption, "CmdOption", " Options", 6180, 5220, BoutonLargeur, "Options du programme",
+        {&c_.CmdScore, "CmdScore", " Meilleurs scores", droite(0), rangee(0), BoutonLargeur,
+         "Voir les meilleurs scores", &FrmCJeu::CmdScore_Click},
+        {&c_.CmdOption, "CmdOption", " Options", droite(1), rangee(1), BoutonLargeur, "Options du programme",
          &FrmCJeu::CmdOption_Click},
-        {&c_.CmdQuitte, "CmdQuitte", " Quitter", 5955, 5625, BoutonLargeur, "Quitter le jeu", &FrmCJeu::CmdQuitte_Click},
-        {&c_.CmdInfo, "CmdInfo", " +", 4155, 1350, 540, nullptr, &FrmCJeu::CmdInfo_Click},
-        {&c_.CmdAide, "CmdAide", " ?", 4785, 1350, 540, "Aide", &FrmCJeu::CmdAide_Click},
+        {&c_.CmdQuitte, "CmdQuitte", " Quitter", droite(2), rangee(2), BoutonLargeur, "Quitter le jeu",
+         &FrmCJeu::CmdQuitte_Click},
+        {&c_.CmdInfo, "CmdInfo", " +", 4125, 7260, 540, nullptr, &FrmCJeu::CmdInfo_Click},
+        {&c_.CmdAide, "CmdAide", " ?", 4755, 7260, 540, "Aide", &FrmCJeu::CmdAide_Click},
     };
     for (const DefBouton& d : defs) {
         *d.ctl = bouton(QString::fromLatin1(d.nom), QString::fromUtf8(d.caption), d.left, d.top, d.largeur,
                         BoutonHauteur, d.infobulle ? QString::fromUtf8(d.infobulle) : QString());
+        Controle::setFont(*d.ctl, 8, true);
         QObject::connect(*d.ctl, &QAbstractButton::clicked, [this, clic = d.clic] { (this->*clic)(); });
     }
     c_.CmdEnregistre->setEnabled(false);

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QFrame;
 class chameleonButton;
-class ImageCliquable;
+class ImagePlateau;
 
 // The board window: the hub of a board game. It keeps part of the game in
 // the captions of hidden labels (squares, token positions, remaining steps,
@@ -136,7 +136,7 @@ private:
         std::array<QLabel*, 73> Lab{};
         QLabel* CamR = nullptr;
         QLabel* CamB = nullptr;
-        std::array<ImageCliquable*, 24> CmdGO{};
+        std::array<ImagePlateau*, 24> CmdGO{};
         std::array<QLabel*, 7> ImDe{}; // 1..6
         QLabel* ImgCam1 = nullptr;
         QLabel* ImgCam2 = nullptr;

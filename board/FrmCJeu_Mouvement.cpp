@@ -3,7 +3,7 @@
 // they meet.
 #include "board/FrmCJeu.h"
 
-#include "board/ImageCliquable.h"
+#include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
 #include "core/Categories.h"
 #include "platform/Controles.h"

@@ -2,7 +2,7 @@
 #include "board/FrmCJeu.h"
 
 #include "board/FrmDir.h"
-#include "board/ImageCliquable.h"
+#include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
 #include "platform/Controles.h"
 #include "platform/Palette.h"
@@ -128,6 +128,6 @@ void FrmCJeu::afficherFleches(int embranchement, bool visibles)
 
 void FrmCJeu::cacherToutesLesFleches()
 {
-    for (ImageCliquable* f : c_.CmdGO)
+    for (ImagePlateau* f : c_.CmdGO)
         f->hide();
 }

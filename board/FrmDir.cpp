@@ -1,7 +1,7 @@
 #include "board/FrmDir.h"
 
 #include "board/FrmCJeu.h"
-#include "board/ImageCliquable.h"
+#include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
@@ -25,7 +25,9 @@ void FrmDir::creerControles()
 {
     c_ = Controles{};
     QWidget* w = client();
-    using Controle::Image;
+    auto Image = [](QWidget* parent, const QString& nom, const QPixmap& pixmap, float left, float top) -> QLabel* {
+        return new ImagePlateau(parent, nom, pixmap, left, top);
+    };
 
     c_.ImgFond = Image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
     c_.ImgFenetre = Image(w, QStringLiteral("ImgFenetre"), Images::image(QStringLiteral("DirFond")), HorsFenetre, 0);
@@ -37,12 +39,12 @@ void FrmDir::creerControles()
         l->hide();
 
     c_.Lbl0 = Controle::Label(w, Controle::tableau(QStringLiteral("Lbl"), 0),
-                              QStringLiteral("Choisissez la direction que"), 810, 870, 2115, 225);
+                              QStringLiteral("Choisissez la direction que"), 735, 870, 2280, 225);
     c_.Lbl1 = Controle::Label(w, Controle::tableau(QStringLiteral("Lbl"), 1),
-                              QStringLiteral("doit prendre  le camembert"), 810, 1080, 2115, 225);
+                              QStringLiteral("doit prendre  le camembert"), 735, 1080, 2280, 225);
     for (QLabel* l : {c_.Lbl0, c_.Lbl1}) {
         Controle::setForeColor(l, Palette::encre());
-        Controle::setFont(l, 8, true);
+        Controle::setFont(l, 8);
         l->setAlignment(Qt::AlignCenter);
     }
 
@@ -50,7 +52,7 @@ void FrmDir::creerControles()
     // clickable one, which a click hides so that the arrow stays drawn.
     struct DefFleche {
         QLabel** dessin;
-        ImageCliquable** cliquable;
+        ImagePlateau** cliquable;
         const char* nom;
         float left, top;
         void (FrmDir::*clic)();
@@ -66,7 +68,7 @@ void FrmDir::creerControles()
         *f.dessin = Image(w, nom + QLatin1Char('1'), QPixmap(), f.left, f.top);
         Controle::placer(*f.dessin, f.left, f.top, 480, 480);
         (*f.dessin)->hide();
-        auto* cliquable = new ImageCliquable(w, nom + QLatin1Char('2'), QPixmap(), f.left, f.top);
+        auto* cliquable = new ImagePlateau(w, nom + QLatin1Char('2'), QPixmap(), f.left, f.top);
         Controle::placer(cliquable, f.left, f.top, 480, 480);
         cliquable->setCursor(Qt::PointingHandCursor);
         cliquable->surClic = [this, clic = f.clic] { (this->*clic)(); };
@@ -100,7 +102,7 @@ void FrmDir::Form_Load()
     case Plateau::Orientation::Aucune:
         break;
     }
-    for (ImageCliquable* l : {c_.ImgH2, c_.ImgB2, c_.ImgD2, c_.ImgG2})
+    for (ImagePlateau* l : {c_.ImgH2, c_.ImgB2, c_.ImgD2, c_.ImgG2})
         l->raise();
 
     // In the board's quarter on the token's side, up or down, and on the
@@ -124,7 +126,7 @@ void FrmDir::TimDeb_Timer()
     TimDeb.setInterval(0);
 }
 
-void FrmDir::clicFleche(ImageCliquable* fleche, const QString& direction)
+void FrmDir::clicFleche(ImagePlateau* fleche, const QString& direction)
 {
     fleche->hide();
     E.Direction = direction;

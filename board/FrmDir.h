@@ -2,7 +2,7 @@
 #include "shell/FenetreJeu.h"
 
 class QLabel;
-class ImageCliquable;
+class ImagePlateau;
 
 // The direction window: two opposite arrows ask which way the token goes
 // along its stretch of squares; the word clicked waits in Direction for the
@@ -27,7 +27,7 @@ protected:
 private:
     void TimDeb_Timer();
     void TimFin_Timer();
-    void clicFleche(ImageCliquable* fleche, const QString& direction);
+    void clicFleche(ImagePlateau* fleche, const QString& direction);
 
     struct Controles {
         QLabel* ImgFond = nullptr;
@@ -40,10 +40,10 @@ private:
         QLabel* ImgB1 = nullptr;
         QLabel* ImgD1 = nullptr;
         QLabel* ImgG1 = nullptr;
-        ImageCliquable* ImgH2 = nullptr;
-        ImageCliquable* ImgB2 = nullptr;
-        ImageCliquable* ImgD2 = nullptr;
-        ImageCliquable* ImgG2 = nullptr;
+        ImagePlateau* ImgH2 = nullptr;
+        ImagePlateau* ImgB2 = nullptr;
+        ImagePlateau* ImgD2 = nullptr;
+        ImagePlateau* ImgG2 = nullptr;
         QLabel* Lbl0 = nullptr;
         QLabel* Lbl1 = nullptr;
     } c_;

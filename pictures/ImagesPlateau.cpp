@@ -40,6 +40,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -95,60 +96,62 @@ QImage flou(const QImage& source, int rayon)
     if (rayon < 1)
         return img;
     const int l = img.width(), h = img.height();
-    std::vector<int> ligne;
-    auto passe = [&](bool horizontale) {
-        const int n = horizontale ? l : h, m = horizontale ? h : l;
-        ligne.assign(size_t(n) * 4, 0);
+    const qsizetype pas = img.bytesPerLine() / 4;
+    QRgb* base = reinterpret_cast<QRgb*>(img.bits());
+    std::vector<QRgb> ligne;
+    // One pass along n pixels spaced `ecart` apart, for each of m lines.
+    auto passe = [&](int n, int m, qsizetype ecart, qsizetype entreLignes) {
+        ligne.resize(size_t(n));
+        const int fenetre = 2 * rayon + 1;
         for (int j = 0; j < m; ++j) {
-            auto px = [&](int i) -> QRgb& {
-                return horizontale ? reinterpret_cast<QRgb*>(img.scanLine(j))[i]
-                                   : reinterpret_cast<QRgb*>(img.scanLine(i))[j];
-            };
-            for (int i = 0; i < n; ++i) {
-                const QRgb p = px(i);
-                ligne[size_t(i) * 4 + 0] = qAlpha(p);
-                ligne[size_t(i) * 4 + 1] = qRed(p);
-                ligne[size_t(i) * 4 + 2] = qGreen(p);
-                ligne[size_t(i) * 4 + 3] = qBlue(p);
-            }
-            std::array<int, 4> somme{};
-            const int fenetre = 2 * rayon + 1;
+            QRgb* d = base + j * entreLignes;
+            for (int i = 0; i < n; ++i)
+                ligne[size_t(i)] = d[i * ecart];
+            int a = 0, r = 0, g = 0, b = 0;
             for (int i = -rayon - 1; i < n; ++i) {
                 const int entre = i + rayon, sort = i - rayon - 1;
-                for (int k = 0; k < 4; ++k) {
-                    if (entre >= 0 && entre < n)
-                        somme[size_t(k)] += ligne[size_t(entre) * 4 + size_t(k)];
-                    if (sort >= 0 && sort < n)
-                        somme[size_t(k)] -= ligne[size_t(sort) * 4 + size_t(k)];
+                if (entre >= 0 && entre < n) {
+                    const QRgb q = ligne[size_t(entre)];
+                    a += qAlpha(q), r += qRed(q), g += qGreen(q), b += qBlue(q);
+                }
+                if (sort >= 0) {
+                    const QRgb q = ligne[size_t(sort)];
+                    a -= qAlpha(q), r -= qRed(q), g -= qGreen(q), b -= qBlue(q);
                 }
                 if (i >= 0)
-                    px(i) = qRgba(somme[1] / fenetre, somme[2] / fenetre, somme[3] / fenetre, somme[0] / fenetre);
+                    d[i * ecart] = qRgba(r / fenetre, g / fenetre, b / fenetre, a / fenetre);
             }
         }
     };
     for (int fois = 0; fois < 3; ++fois) {
-        passe(true);
-        passe(false);
+        passe(l, h, 1, pas);
+        passe(h, l, pas, 1);
     }
     return img;
 }
 
-// A soft shadow of a shape, drawn beneath it.
+// A soft shadow of a shape, drawn beneath it. Only the shape's surroundings
+// are blurred.
 void ombre(QPainter& p, const QPainterPath& forme, QPointF decalage, int rayon, int opacite)
 {
-    const QRect zone(0, 0, p.device()->width(), p.device()->height());
+    const QTransform t = p.transform() * QTransform::fromTranslate(decalage.x(), decalage.y());
+    const int marge = 3 * rayon + 2;
+    const QRect zone = t.map(forme).boundingRect().toAlignedRect().adjusted(-marge, -marge, marge, marge).intersected(
+        QRect(0, 0, p.device()->width(), p.device()->height()));
+    if (zone.isEmpty())
+        return;
     QImage masque = imageVide(zone.width(), zone.height());
     {
         QPainter m(&masque);
         m.setRenderHint(QPainter::Antialiasing);
         m.setPen(Qt::NoPen);
         m.setBrush(QColor(0, 0, 0, opacite));
-        m.setTransform(p.transform() * QTransform::fromTranslate(decalage.x(), decalage.y()));
+        m.setTransform(t * QTransform::fromTranslate(-zone.left(), -zone.top()));
         m.drawPath(forme);
     }
     p.save();
     p.resetTransform();
-    p.drawImage(0, 0, flou(masque, rayon));
+    p.drawImage(zone.topLeft(), flou(masque, rayon));
     p.restore();
 }
 
@@ -182,65 +185,82 @@ std::vector<int> anneau()
 
 // ---- The board --------------------------------------------------------------
 
-void bois(QPainter& p, QRectF zone, quint32 graine)
+// Planks of a warm wood, grain computed pixel by pixel.
+QImage bois(int l, int h, quint32 graine)
 {
-    QLinearGradient fond(zone.topLeft(), zone.bottomRight());
-    fond.setColorAt(0, Palette::bois().lighter(108));
-    fond.setColorAt(0.5, Palette::bois());
-    fond.setColorAt(1, Palette::bois().darker(118));
-    p.fillRect(zone, fond);
-    // Planks across the table, each with its own shade and grain.
+    QImage img(l, h, QImage::Format_ARGB32_Premultiplied);
+    const QColor clair = Palette::bois().lighter(118), fonce = Palette::boisFonce();
     const qreal planche = 97;
-    for (int k = 0; zone.top() + k * planche < zone.bottom(); ++k) {
-        const qreal y0 = zone.top() + k * planche;
-        QColor teinte = k % 2 ? QColor(255, 235, 200) : QColor(40, 20, 5);
-        teinte.setAlpha(int(10 + 14 * bruit(graine, quint32(k))));
-        p.fillRect(QRectF(zone.left(), y0, zone.width(), planche), teinte);
-        for (int f = 0; f < 46; ++f) {
-            const qreal y = y0 + bruit(graine + 1, quint32(k * 100 + f)) * planche;
-            const qreal amp = 1.0 + 3.5 * bruit(graine + 2, quint32(k * 100 + f));
-            const qreal phase = 6.28 * bruit(graine + 3, quint32(k * 100 + f));
-            const qreal periode = 90 + 160 * bruit(graine + 4, quint32(k * 100 + f));
-            QPainterPath fil;
-            for (qreal x = zone.left(); x <= zone.right() + 8; x += 8) {
-                const QPointF pt(x, y + amp * std::sin(x / periode * 6.28 + phase));
-                if (x == zone.left())
-                    fil.moveTo(pt);
-                else
-                    fil.lineTo(pt);
-            }
-            const bool clair = bruit(graine + 5, quint32(k * 100 + f)) > 0.6;
-            QColor c = clair ? QColor(255, 225, 180) : QColor(30, 14, 4);
-            c.setAlpha(int(12 + 30 * bruit(graine + 6, quint32(k * 100 + f))));
-            p.setPen(QPen(c, 0.6 + 1.2 * bruit(graine + 7, quint32(k * 100 + f))));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(fil);
+    for (int y = 0; y < h; ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const int k = int(y / planche);
+        const qreal dansPlanche = std::fmod(qreal(y), planche);
+        const qreal teinte = 0.85 + 0.3 * bruit(graine, quint32(k));
+        const qreal phase = 6.28 * bruit(graine + 1, quint32(k)), phase2 = 6.28 * bruit(graine + 2, quint32(k));
+        const qreal decalageNoeud = l * bruit(graine + 3, quint32(k));
+        for (int x = 0; x < l; ++x) {
+            // Long wavy fibres, a slow swirl near one knot per plank, a fine grain.
+            const qreal dx = x - decalageNoeud, dy = dansPlanche - planche / 2;
+            const qreal noeud = 14.0 * std::exp(-(dx * dx / 900.0 + dy * dy / 300.0));
+            const qreal u = y + 3.2 * std::sin(x / 61.0 + phase) + 1.6 * std::sin(x / 17.0 + phase2) + noeud;
+            qreal v = 0.5 + 0.25 * std::sin(u * 0.9) + 0.18 * std::sin(u * 2.3 + phase) + 0.07 * std::sin(u * 5.1);
+            v += 0.10 * (bruit(graine + 4, quint32(y * 7919 + x / 3)) - 0.5);
+            v = std::clamp(v * teinte, 0.0, 1.0);
+            // Seams between planks.
+            if (dansPlanche < 1.2)
+                v *= 0.35;
+            else if (dansPlanche < 2.4)
+                v = std::min(1.0, v * 1.25);
+            // Light falls on the middle of the table.
+            const qreal cx = (x - l / 2.0) / l, cy = (y - h / 2.0) / h;
+            const qreal lumiere = 1.08 - 0.55 * (cx * cx + cy * cy);
+            const int r = int((fonce.red() + (clair.red() - fonce.red()) * v) * lumiere);
+            const int g = int((fonce.green() + (clair.green() - fonce.green()) * v) * lumiere);
+            const int b = int((fonce.blue() + (clair.blue() - fonce.blue()) * v) * lumiere);
+            ligne[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
         }
-        // Seam between planks.
-        p.setPen(QPen(QColor(20, 10, 3, 150), 1.2));
-        p.drawLine(QPointF(zone.left(), y0 + planche - 0.5), QPointF(zone.right(), y0 + planche - 0.5));
-        p.setPen(QPen(QColor(255, 225, 180, 40), 1));
-        p.drawLine(QPointF(zone.left(), y0 + planche + 0.8), QPointF(zone.right(), y0 + planche + 0.8));
     }
-    // Light falls on the middle of the table.
-    QRadialGradient lumiere(zone.center(), zone.width() * 0.75);
-    lumiere.setColorAt(0, QColor(255, 230, 190, 30));
-    lumiere.setColorAt(0.6, QColor(0, 0, 0, 0));
-    lumiere.setColorAt(1, QColor(0, 0, 0, 110));
-    p.fillRect(zone, lumiere);
+    return img;
 }
 
-// Outline of the plate: the ring pushed outwards from the centre.
+// Fine speckles for the parchment: light and dark dots, transparent elsewhere.
+QImage grainPapier(int l, int h)
+{
+    QImage img = imageVide(l, h);
+    for (int y = 0; y < h; ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < l; ++x) {
+            const qreal n = bruit(31, quint32(y * 4099 + x));
+            if (n > 0.93)
+                ligne[x] = qPremultiply(qRgba(255, 255, 255, int(30 * (n - 0.93) / 0.07)));
+            else if (n < 0.06)
+                ligne[x] = qPremultiply(qRgba(110, 80, 35, int(26 * (0.06 - n) / 0.06)));
+        }
+    }
+    return img;
+}
+
+// Outline of the plate: the ring pushed outwards from the centre, then
+// smoothed so that the rim runs in one easy curve.
 QPainterPath contourPlateau(qreal marge)
 {
     const QPointF o = centreCase(0);
-    std::vector<QPointF> pts;
+    std::vector<qreal> angles, rayons;
     for (int c : anneau()) {
         const QPointF v = centreCase(c) - o;
-        const qreal d = std::hypot(v.x(), v.y());
-        const qreal m = Plateau::quartierGeneral(c) ? marge + 4 : marge;
-        pts.push_back(o + v * ((d + m) / d));
+        angles.push_back(std::atan2(v.y(), v.x()));
+        rayons.push_back(std::hypot(v.x(), v.y()) + marge);
     }
+    const size_t n = rayons.size();
+    for (int fois = 0; fois < 4; ++fois) {
+        std::vector<qreal> lisse(n);
+        for (size_t i = 0; i < n; ++i)
+            lisse[i] = std::max(rayons[i] - 1.5, (rayons[(i + n - 1) % n] + 2 * rayons[i] + rayons[(i + 1) % n]) / 4);
+        rayons = lisse;
+    }
+    std::vector<QPointF> pts;
+    for (size_t i = 0; i < n; ++i)
+        pts.push_back(o + QPointF(std::cos(angles[i]), std::sin(angles[i])) * rayons[i]);
     return courbeFermee(pts);
 }
 
@@ -276,14 +296,7 @@ void plaque(QPainter& p)
     // Paper grain, kept inside the plate.
     p.save();
     p.setClipPath(surface);
-    for (quint32 i = 0; i < 5200; ++i) {
-        const QPointF pt(bruit(11, i) * LargeurPlateau, bruit(12, i) * HauteurPlateau);
-        const bool clair = bruit(13, i) > 0.5;
-        p.setPen(Qt::NoPen);
-        p.setBrush(clair ? QColor(255, 255, 255, 26) : QColor(120, 90, 40, 14));
-        const qreal r = 0.5 + bruit(14, i) * 1.1;
-        p.drawEllipse(pt, r, r);
-    }
+    p.drawImage(0, 0, grainPapier(LargeurPlateau, HauteurPlateau));
     // Inner shadow along the rim: the plate sits a little below its frame.
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 6; ++k) {
@@ -553,10 +566,9 @@ void centre(QPainter& p)
 
 QPixmap plateau()
 {
-    QImage img(LargeurPlateau, HauteurPlateau, QImage::Format_ARGB32_Premultiplied);
+    QImage img = bois(LargeurPlateau, HauteurPlateau, 7);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    bois(p, QRectF(0, 0, LargeurPlateau, HauteurPlateau), 7);
     plaque(p);
     sillons(p);
     casesDesSegments(p);
@@ -598,6 +610,9 @@ void pion(QPainter& p, QPointF o, qreal r, const QColor& couleur)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(couleur.darker(170), 1));
     p.drawEllipse(o, r, r);
+    // A light edge keeps the token visible on a square of its own colour.
+    p.setPen(QPen(QColor(255, 248, 230, 220), 1.3));
+    p.drawEllipse(o, r + 1.1, r + 1.1);
 }
 
 QPixmap imagePion(const QColor& couleur)
@@ -658,10 +673,12 @@ QPixmap triangle(int k)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawPath(s.translated(0.6, 1.2));
-    QRadialGradient g(CentreCam + QPointF(-8, -10), 40);
-    g.setColorAt(0, c.lighter(135));
+    // Each wedge has its own light, so that every colour stays true wherever it sits.
+    const QPointF milieu = CentreCam + QPointF(std::cos(a), std::sin(a)) * 12;
+    QRadialGradient g(milieu + QPointF(-3, -4), 20);
+    g.setColorAt(0, c.lighter(114));
     g.setColorAt(0.6, c);
-    g.setColorAt(1, c.darker(125));
+    g.setColorAt(1, c.darker(122));
     p.setPen(QPen(c.darker(145), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(s);
@@ -726,7 +743,7 @@ QPixmap de(int valeur)
 // A fat arrow pointing right, about `longueur` long, centred on the origin.
 QPainterPath formeFleche(qreal longueur, qreal epaisseur)
 {
-    const qreal l = longueur / 2, tete = longueur * 0.48, t = epaisseur / 2, aile = epaisseur * 1.05;
+    const qreal l = longueur / 2, tete = longueur * 0.5, t = epaisseur / 2, aile = epaisseur * 1.3;
     QPainterPath f;
     f.moveTo(-l, -t);
     f.lineTo(l - tete, -t);
@@ -849,10 +866,9 @@ QPixmap carte(int l, int h)
 QPixmap fondDirection()
 {
     constexpr int L = 250, H = 147;
-    QImage img(L, H, QImage::Format_ARGB32_Premultiplied);
+    QImage img = bois(L, H, 23);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    bois(p, QRectF(0, 0, L, H), 23);
     p.setPen(QPen(Palette::boisFonce().darker(130), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(1, 1, L - 2, H - 2));
@@ -869,13 +885,6 @@ QPixmap fondDirection()
     p.setPen(QPen(dorure().darker(110), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(papier.adjusted(4, 4, -4, -4), 6, 6);
-    // A faint compass cross behind the arrows and the two lines of text.
-    QPen trait(QColor(150, 115, 60, 45), 1.2, Qt::DashLine);
-    p.setPen(trait);
-    p.drawLine(QPointF(124, 22), QPointF(124, 54));
-    p.drawLine(QPointF(124, 94), QPointF(124, 126));
-    p.drawLine(QPointF(22, 72), QPointF(50, 72));
-    p.drawLine(QPointF(198, 72), QPointF(228, 72));
     p.end();
     return QPixmap::fromImage(img);
 }

@@ -99,9 +99,9 @@ QPixmap fondEntraine()
     const QRectF q = px(D::PanneauQuestion);
     filet(p, q.left() + 20, q.right() - 20, px(D::SeparationQuestion));
     for (int i = 1; i <= 4; ++i) {
-        const QRectF rang(px(D::LeftBoutonReponse - 90), px(D::topReponse(i)),
-                          px(D::LeftReponse + D::LargeurReponse + 90 - (D::LeftBoutonReponse - 90)),
-                          px(D::HauteurReponse));
+        const qreal gauche = D::LeftBoutonReponse - 90;
+        const qreal droite = D::PanneauQuestion.right() - 150;
+        const QRectF rang(px(gauche), px(D::topReponse(i)), px(droite - gauche), px(D::HauteurReponse));
         p.setPen(QPen(QColor(255, 255, 255, 34), 1));
         p.setBrush(QColor(255, 255, 255, 16));
         p.drawRoundedRect(rang, 6, 6);
@@ -140,11 +140,7 @@ QPixmap fondReponse()
     QPixmap pix = toile(D::LargeurReponseFond, D::HauteurReponseFond);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath contour;
-    contour.addRoundedRect(QRectF(0, 0, pix.width(), pix.height()), 10, 10);
-    p.setClipPath(contour);
     bois(p, QRectF(0, 0, pix.width(), pix.height()));
-    p.setClipping(false);
     panneau(p, QRectF(5, 5, pix.width() - 11, pix.height() - 12), 7);
     return pix;
 }

@@ -15,7 +15,7 @@ inline constexpr QRectF PanneauScore{7680, 180, 2340, 5220};
 inline constexpr QRectF Bandeau{180, 5580, 9840, 960};
 
 inline constexpr QRectF ImageCategorie{420, 360, 720, 480};
-inline constexpr QRectF Question{1200, 300, 5280, 1620};
+inline constexpr QRectF Question{1260, 300, 5760, 1620};
 inline constexpr float SeparationQuestion = 2010;
 
 // Answer rows 1..4: the label and, on its left, its button.
@@ -23,14 +23,14 @@ inline constexpr float TopReponse1 = 2160;
 inline constexpr float PasReponse = 660;
 inline constexpr float HauteurReponse = 600;
 inline constexpr float LeftReponse = 1140;
-inline constexpr float LargeurReponse = 5400;
+inline constexpr float LargeurReponse = 6000;
 inline constexpr float LeftBoutonReponse = 420;
 inline constexpr float LargeurBoutonReponse = 540;
 inline constexpr float HauteurBoutonReponse = 420;
 inline constexpr float topReponse(int i) { return TopReponse1 + PasReponse * static_cast<float>(i - 1); }
 
-inline constexpr QRectF Jouer{2520, 4860, 1200, 420};
-inline constexpr QRectF Fermer{3960, 4860, 1200, 420};
+inline constexpr QRectF Jouer{2220, 4860, 1800, 420};
+inline constexpr QRectF Fermer{4260, 4860, 1800, 420};
 inline constexpr float LeftFermerEnJeu = 3240;
 
 // Score panel.

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -50,6 +51,27 @@ protected:
 
 private:
     std::function<void()> f_;
+};
+
+// A picture keeps its colours while the window is disabled under the
+// answer-feedback window.
+class PeintureFixe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return QObject::eventFilter(o, e);
+        auto* l = static_cast<QLabel*>(o);
+        QPainter p(l);
+        if (l->hasScaledContents())
+            p.drawPixmap(l->rect(), l->pixmap());
+        else
+            p.drawPixmap(0, 0, l->pixmap());
+        return true;
+    }
 };
 
 QLabel* texteTransparent(QWidget* parent, const QString& nom, const QString& caption, const QRectF& r,
@@ -188,7 +210,10 @@ void FrmEntraine::creerControles()
         k->setChecked(coche);
         k->setToolTip(bulle);
         setFont(k, 10, true);
-        setForeColor(k, Palette::creme());
+        // Only the caption is light: the tick keeps its dark ink on the white box.
+        QPalette pal = k->palette();
+        pal.setColor(QPalette::WindowText, Palette::creme());
+        k->setPalette(pal);
         rendreTransparent(k);
         return k;
     };
@@ -212,7 +237,7 @@ void FrmEntraine::creerControles()
                             QStringLiteral("Choix du tirage des questions"));
     c.LblAlea = texteTransparent(w, QStringLiteral("LblAlea"), QStringLiteral("Tirage  en  liste"),
                                  QRectF(3630, yb1, 2400, 300), Qt::AlignLeft | Qt::AlignVCenter, 10, Palette::creme());
-    c.ChkSon = caseACocher(QStringLiteral("ChkSon"), QStringLiteral("Sons"), 3300, yb2 + 15, 1500, true,
+    c.ChkSon = caseACocher(QStringLiteral("ChkSon"), QStringLiteral("Sons"), 3300, yb2 + 15, 960, true,
                            QStringLiteral("Sons en/hors service"));
 
     c.CmdInfo1 = BoutonJeu(w, QStringLiteral("CmdInfo1"), QStringLiteral("Info"), float(D::Info.x()),
@@ -234,6 +259,12 @@ void FrmEntraine::creerControles()
     QObject::connect(c.CmdInfo1, &QAbstractButton::clicked, c.CmdInfo1, [this] { CmdInfo1_Click(); });
     QObject::connect(c.CmdJouer, &QAbstractButton::clicked, c.CmdJouer, [this] { CmdJouer_Click(); });
     QObject::connect(c.CmdFerme, &QAbstractButton::clicked, c.CmdFerme, [this] { CmdFerme_Click(); });
+
+    auto* peinture = new PeintureFixe(w);
+    c.ImgFond->installEventFilter(peinture);
+    c.ImgSCO->installEventFilter(peinture);
+    for (QLabel* image : c.Images)
+        image->installEventFilter(peinture);
 
     c.glisser = new GlisserFenetre(*this, w);
     c.glisser->suivre(c.ImgFond);

@@ -59,7 +59,7 @@ void FrmEponse::creerControles()
                       Palette::jaune());
     c.Lbl2 = ligne(w, tableau(QStringLiteral("Lbl"), 2), QStringLiteral("  Vous avez malheureusement répondu :"),
                    Mise::TopLbl2, 270, 10, Palette::blanc());
-    c.LblRepB = ligne(w, QStringLiteral("LblRepB"), QString(), Mise::TopRepB, 600, 11, Palette::bgr(0x0080FF));
+    c.LblRepB = ligne(w, QStringLiteral("LblRepB"), QString(), Mise::TopRepB, 600, 10, Palette::bgr(0x0080FF));
 
     c.CmdSuivante = BoutonJeu(w, QStringLiteral("CmdSuivante"), QStringLiteral("Question suivante"),
                               (D::LargeurReponseFond - 2400) / 2, Mise::TopSuivante, 2400, 420);

@@ -8,6 +8,7 @@
 #include "questions/Frm3Charge.h"
 #include "shell/Frm1Dem.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -51,6 +52,17 @@ private:
     std::function<void()> gotFocus_;
     bool apresClic_ = false;
 };
+
+// Option buttons choose within their own set only: left to themselves, those
+// of a frame would also exclude the ones of the frames inside it.
+template <size_t N>
+void groupe(QObject* parent, const std::array<QRadioButton*, N>& options)
+{
+    auto* g = new QButtonGroup(parent);
+    for (QRadioButton* o : options)
+        if (o)
+            g->addButton(o);
+}
 
 // Text over the skin's cream ground.
 void surFond(QWidget* w, bool gras = false)
@@ -132,12 +144,14 @@ void Frm2Dem::creerControles()
         c.Opt[n] = Option(f, QStringLiteral("Opt%1").arg(n), QString::fromUtf8(typesPartie[n - 1]), gaucheType[n - 1],
                           915, largeurType[n - 1], 270);
         surFond(c.Opt[n], true);
+    }
+    groupe(f, c.Opt);
+    c.Opt[1]->setChecked(true);
+    for (int n = 1; n <= 3; ++n)
         QObject::connect(c.Opt[n], &QRadioButton::toggled, [this, n](bool choisi) {
             if (choisi)
                 Opt_Click(n);
         });
-    }
-    c.Opt[1]->setChecked(true);
 
     // The three set-up frames share one place; one shows at a time.
     constexpr float GaucheReglage = 2100, HautReglage = 1260, LargeurReglage = 3930, HauteurReglage = 2370;
@@ -185,6 +199,7 @@ void Frm2Dem::creerControles()
                             haut, 1800, 270);
         dansCadre(c.Optio[n]);
     }
+    groupe(c.Fra[3], c.Optio);
     c.Optio[1]->setChecked(true);
 
     c.Frame2 = cadreReglage(c.Fra[3], QStringLiteral("Frame2"), 120, 1320, 2640, 900);
@@ -197,6 +212,7 @@ void Frm2Dem::creerControles()
                          90 + 540 * float(n - 1), 450, 540, 270);
         dansCadre(c.Op[n], true);
     }
+    groupe(c.Frame2, c.Op);
     c.Op[1]->setChecked(true);
     dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 4), QStringLiteral("questions."), 1740, 465, 870, 240));
 
@@ -231,6 +247,7 @@ void Frm2Dem::creerControles()
     }
     for (int n = 1; n <= 5; ++n)
         c.Option[n]->setToolTip(QString::fromUtf8(infobulles[n - 1]));
+    groupe(c.Fra[4], c.Option);
     c.Option[6]->hide();
     controle<QLabel>(tableau(QStringLiteral("Lbl"), 16))->hide();
     for (int n = 1; n <= 6; ++n)

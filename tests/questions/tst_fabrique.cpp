@@ -261,8 +261,8 @@ void TestFabrique::controle_data()
                                 << QStringList{"Serie11.txt : 451 lignes au lieu de 450."};
     QTest::newRow("tabulation manquante")
         << QuestionsAide::fichierAvecLigne("c", 3, "q\ta\tb\tc\td\t1\tr")
-        << QStringList{"Serie11.txt, ligne 3 : 6 tabulations au lieu de 7",
-                       "Serie11.txt, ligne 3 : illisible par le jeu, erreur 5"};
+        << QStringList{"Serie11.txt, ligne 3 : 6 tabulations au lieu de 7, la dernière en fin de ligne.",
+                       "Serie11.txt, ligne 3 : illisible par le jeu, erreur 5, Argument ou appel de procédure incorrect."};
     QTest::newRow("numéro hors limites")
         << QuestionsAide::fichierAvecLigne("c", 10, FichierQuestions::composerLigne("q", {"a", "b", "c", "d"}, 1).replace("\t1\t", "\t5\t"))
         << QStringList{"Serie11.txt, ligne 10 : numéro de bonne réponse 5 hors de 1 à 4."};

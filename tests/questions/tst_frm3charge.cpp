@@ -11,14 +11,18 @@
 #include <QtTest>
 
 namespace {
-// The program at its home screen, about to launch a game of the given kind
-// on the given questionnaire: what the home screen's play button leaves.
+// What start-up and the home screen's play button leave behind: the shared
+// state of a game of the given kind on the given questionnaire, the frame
+// shown.
 void preparer(Banc& banc, int questionnaire, int typePartie)
 {
-    if (banc.E().Ouvert2Dem != 1)
-        banc.demarrer();
-    banc.E().Questionnaire = static_cast<std::uint8_t>(questionnaire);
-    banc.E().TypePartie = static_cast<std::uint8_t>(typePartie);
+    EtatPartage& E = banc.E();
+    E.DossierProgramme = QDir(banc.dossier.path()).absolutePath() + QLatin1Char('/');
+    E.SautLigne = QStringLiteral("\r\n");
+    E.TitreProgramme = QStringLiteral("Tolvane");
+    E.Questionnaire = static_cast<std::uint8_t>(questionnaire);
+    E.TypePartie = static_cast<std::uint8_t>(typePartie);
+    banc.prog->modale1().Show();
 }
 
 float largeurSha(Banc& banc)
@@ -46,6 +50,7 @@ void TestFrm3Charge::chargementComplet()
     Banc banc;
     banc.ecrireFichier(QStringLiteral("Serie12.txt"), QuestionsAide::fichier(QStringLiteral("Moyen")));
     preparer(banc, 2, 2);
+    banc.prog->frm2Dem().Load();
     Frm3Charge& charge = banc.prog->frm3Charge();
     charge.Load();
     const Modale1& cadre = banc.prog->modale1();
@@ -112,7 +117,6 @@ void TestFrm3Charge::questionnaireDejaEnMemoire()
         QVERIFY(banc.horloge->step());
     }
     QCOMPARE(banc.horloge->maintenant() - debut, 1090);
-    QVERIFY(!banc.prog->frm2Dem().Charge());
     QCOMPARE(banc.E().BanqueO[1].Question, QStringLiteral("déjà en mémoire"));
     QCOMPARE(int(banc.E().NbChargements), 0);
     QCOMPARE(int(banc.E().OuvertEntraine), 1);

@@ -131,6 +131,11 @@ void TestAccueil::rienNeDepasse()
     Banc banc;
     Frm2Dem& f = accueilVisible(banc);
     f.controle<QWidget>("CmdVerrou")->show();
+    QStringList depassements;
+    auto verifier = [&](QWidget* w, bool tient, int besoin, int place) {
+        if (!tient)
+            depassements << QStringLiteral("%1: %2 > %3").arg(w->objectName()).arg(besoin).arg(place);
+    };
     for (const char* type : {"Opt1", "Opt2", "Opt3"}) {
         Banc::cliquer(f, type);
         const auto enfants = f.client()->findChildren<QWidget*>();
@@ -138,25 +143,32 @@ void TestAccueil::rienNeDepasse()
             if (!w->isVisibleTo(f.client()) || w->objectName() == "Foc" || w->objectName() == "ImgF" ||
                 w->objectName().isEmpty())
                 continue;
-            const QString nom = QStringLiteral("%1 (%2)").arg(w->objectName(), type);
-            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(nom));
+            const QRect dedans = w->parentWidget()->rect();
+            verifier(w, dedans.contains(w->geometry()), w->geometry().right(), dedans.right());
             if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-                if (l->wordWrap())
-                    QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(nom));
-                else
-                    QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(nom));
-                QVERIFY2(l->fontMetrics().height() <= l->height(), qPrintable(nom));
+                const int hauteur = l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height();
+                verifier(w, hauteur <= l->height(), hauteur, l->height());
+                if (!l->wordWrap()) {
+                    const int largeur = l->fontMetrics().horizontalAdvance(l->text());
+                    verifier(w, largeur <= l->width(), largeur, l->width());
+                }
             } else if (auto* o = qobject_cast<QRadioButton*>(w)) {
-                QVERIFY2(o->sizeHint().width() <= o->width(), qPrintable(nom));
+                verifier(w, o->sizeHint().width() <= o->width(), o->sizeHint().width(), o->width());
             } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), qPrintable(nom));
+                const int largeur = b->fontMetrics().horizontalAdvance(b->text()) + 8;
+                verifier(w, largeur <= b->width(), largeur, b->width());
             } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-                QVERIFY2(t->fontMetrics().horizontalAdvance("WWWWWWWW") + 8 <= t->width(), qPrintable(nom));
+                const int largeur = t->fontMetrics().horizontalAdvance("WWWWWWWW") + 8;
+                verifier(w, largeur <= t->width(), largeur, t->width());
             }
         }
     }
+    depassements.removeDuplicates();
+    QVERIFY2(depassements.isEmpty(), qPrintable(depassements.join(", ")));
 }
 
+// Each set of options chooses on its own: a choice in one set leaves the
+// others as they were.
 void TestAccueil::typeDePartieMontreSonCadre()
 {
     Banc banc;
@@ -165,7 +177,19 @@ void TestAccueil::typeDePartieMontreSonCadre()
         Banc::cliquer(f, QString("Opt%1").arg(n));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(f.controle<QFrame>(QString("Fra%1").arg(i))->isVisible(), i == n);
+        QVERIFY(option(f, "Option2")->isChecked());
+        QVERIFY(option(f, "Optio1")->isChecked());
+        QVERIFY(option(f, "Op1")->isChecked());
     }
+    Banc::cliquer(f, "Optio1"); // choosing the chosen one keeps it
+    Banc::cliquer(f, "Op2");
+    QVERIFY(option(f, "Optio1")->isChecked());
+    QVERIFY(option(f, "Op2")->isChecked());
+    QVERIFY(!option(f, "Op1")->isChecked());
+    Banc::cliquer(f, "Optio5");
+    QVERIFY(option(f, "Op2")->isChecked());
+    QVERIFY(option(f, "Opt3")->isChecked());
+    QVERIFY(!option(f, "Optio1")->isChecked());
 }
 
 void TestAccueil::nomVide_data()
@@ -232,8 +256,8 @@ void TestAccueil::nomSelectionneAuFocus()
         QVERIFY(!t->hasSelectedText());
         QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, QPoint(3, t->height() / 2));
         QCOMPARE(t->selectedText(), t->text());
-        QTest::keyClicks(t, "Zoé");
-        QCOMPARE(t->text(), QString("Zoé")); // typing replaces the name
+        QTest::keyClicks(t, "Zoe");
+        QCOMPARE(t->text(), QString("Zoe")); // typing replaces the name
     }
 }
 

@@ -68,7 +68,8 @@ void TestDemarrage::optionsEtPositionsLues()
     Banc banc;
     banc.ecrireFichier("option.ret", "Quest=5\r\nSonYN=0\r\nNomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\nMinut=0\r\n"
                                      "Duree=60\r\nArretQG=1\r\nAide=2\r\nVitesse=1\r\n");
-    banc.d.reglages->valeurs.insert("Lance/Quest5", "7:8:9:10:11:12");
+    for (int q = 1; q <= 6; ++q)
+        banc.d.reglages->valeurs.insert(QStringLiteral("Lance/Quest%1").arg(q), q == 5 ? "7:8:9:10:11:12" : "1:1:1:1:1:1");
     banc.prog->demarrer();
     QCOMPARE(int(banc.E().Questionnaire), 5);
     QCOMPARE(int(banc.E().PositionsQuestions[5][0]), 1); // positions come 200 ms later
