@@ -59,6 +59,9 @@ public:
 
     void SubRAZ();
 
+    // A number as the captions hold it: no decimal part for a whole value.
+    static QString texteNombre(double valeur);
+
     // Hand-over to the question window at the end of a move on a coloured
     // square or the centre (TypeCase and Categorie are set, the board is
     // disabled). Until the question window exists, it only calls this hook.
@@ -112,9 +115,6 @@ private:
     void CmdOption_Click();
     void CmdInfo_Click();
     void CmdAide_Click();
-
-    // A number as the captions hold it: no decimal part for a whole value.
-    static QString texteNombre(double valeur);
 
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();

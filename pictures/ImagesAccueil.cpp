@@ -9,12 +9,12 @@ namespace {
 
 constexpr int Largeur = 412;
 constexpr int Hauteur = 280;
-constexpr int HauteurBandeau = 40;
+constexpr int HauteurBandeau = 38;
 
 // Where the home screen puts its frames, in pixels: the skin lays a shadow
 // under each so that they seem to rest on the page.
-const QRect CadreQuestionnaire(10, 84, 122, 158);
-const QRect CadreReglage(140, 84, 262, 158);
+const QRect CadreQuestionnaire(10, 86, 128, 156);
+const QRect CadreReglage(144, 86, 258, 156);
 
 // The six-coloured wheel of the logo.
 void roue(QPainter& p, QPointF centre, qreal rayon)
@@ -77,7 +77,14 @@ QPixmap peauAccueil()
         p.fillRect(QRectF(k * pas, HauteurBandeau, pas + 1, 3), Palette::categorie(k));
     p.fillRect(QRect(0, HauteurBandeau + 3, Largeur, 1), QColor(74, 44, 21, 90));
 
-    roue(p, QPointF(24, 20), 14);
+    // A faded wheel at the far end of the band, cut by its edges.
+    p.save();
+    p.setClipRect(QRect(0, 0, Largeur, HauteurBandeau));
+    p.setOpacity(0.18);
+    roue(p, QPointF(Largeur - 34, HauteurBandeau / 2.0), 34);
+    p.restore();
+
+    roue(p, QPointF(24, HauteurBandeau / 2.0), 14);
 
     QFont titre(QStringLiteral("DejaVu Serif"));
     titre.setPixelSize(22);
@@ -89,16 +96,6 @@ QPixmap peauAccueil()
     p.drawText(zoneTitre.translated(1, 2), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tolvane"));
     p.setPen(Palette::creme());
     p.drawText(zoneTitre, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tolvane"));
-
-    // Six small wedges at the far end of the band, echoing the logo.
-    for (int k = 0; k < 6; ++k) {
-        const QPointF centre(Largeur - 84 + 13 * k, HauteurBandeau / 2.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Palette::categorie(k));
-        p.drawPie(QRectF(centre.x() - 5, centre.y() - 5, 10, 10), 60 * 16, 60 * 16);
-        p.setBrush(QColor(246, 238, 216, 60));
-        p.drawEllipse(centre + QPointF(0, 0.5), 1.2, 1.2);
-    }
 
     ombre(p, CadreQuestionnaire);
     ombre(p, CadreReglage);

@@ -111,7 +111,7 @@ QPixmap fondEntraine()
     // countdown's dark window.
     const QRectF s = px(D::PanneauScore);
     filet(p, s.left() + 12, s.right() - 12, px(D::SeparationScore));
-    filet(p, s.left() + 12, s.right() - 12, px(2100));
+    filet(p, s.left() + 12, s.right() - 12, px(D::SeparationCompteurs));
     const QRectF chrono = px(D::Chrono);
     p.setPen(QPen(Palette::sable(), 1.5));
     QLinearGradient ecran(chrono.topLeft(), chrono.bottomLeft());

@@ -35,6 +35,7 @@ inline constexpr float LeftFermerEnJeu = 3240;
 
 // Score panel.
 inline constexpr float SeparationScore = 780;
+inline constexpr float SeparationCompteurs = 2100;
 inline constexpr QRectF Jauge{9060, 2220, 480, 2160};
 inline constexpr QRectF Chrono{7860, 4560, 1980, 720};
 

@@ -462,10 +462,7 @@ void FrmEntraine::TimQuest_Timer()
 void FrmEntraine::TimA_Timer(int i)
 {
     MinuterieForme* chaine[] = {nullptr, &TimA1, &TimA2, &TimA3, &TimA4};
-    try {
-        jouerSonQuizz(QStringLiteral("WSon00.wav"));
-    } catch (...) {
-    }
+    jouerSonQuizz(QStringLiteral("WSon00.wav"));
     c.CmdRep[static_cast<size_t>(i)]->show();
     c.LblR[static_cast<size_t>(i)]->setText(TexteR[static_cast<size_t>(i)]);
     chaine[i]->setInterval(0);

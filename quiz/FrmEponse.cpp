@@ -77,11 +77,9 @@ void FrmEponse::creerControles()
 void FrmEponse::Form_Load()
 {
     FrmEntraine& quizz = prog.frmEntraine();
-    // Every step goes on whatever happened to the one before.
-    try {
+    // Without its picture the window keeps its design size and still works.
+    if (!c.ImgFenetre->pixmap().isNull())
         HabillageFenetre(*this, c.ImgFond, c.ImgFenetre->pixmap(), 0, 0);
-    } catch (...) {
-    }
     Move((quizz.Width() - Width()) / 2 + quizz.Left(), (quizz.Height() - Height()) / 2 + quizz.Top() + 180);
 
     const Mise m = Quizz::miseEnPageReponse(E.VerdictQuizz, E.BonneReponse, E.ReponseDonnee, E.SautLigne);

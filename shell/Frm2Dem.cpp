@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -78,10 +79,20 @@ void dansCadre(QWidget* w, bool gras = false)
     Controle::setFont(w, 8, gras);
 }
 
-// The title band at the top of a frame.
+// An option button inside a dark blue frame: a light dial with a dark dot.
+void optionDansCadre(QRadioButton* o, bool gras = false)
+{
+    dansCadre(o, gras);
+    QPalette p = o->palette();
+    p.setColor(QPalette::Base, Palette::creme());
+    p.setColor(QPalette::Text, Palette::bleuNuit());
+    o->setPalette(p);
+}
+
+// The title band at the top of a frame, inside its border.
 QLabel* bandeau(QWidget* cadre, const QString& nom, const QString& texte, float largeur, float hauteur)
 {
-    QLabel* l = Controle::Label(cadre, nom, texte, 0, 0, largeur, hauteur);
+    QLabel* l = Controle::Label(cadre, nom, texte, 15, 15, largeur - 30, hauteur);
     Controle::setBackColor(l, Palette::titreHaut());
     dansCadre(l, true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -134,15 +145,15 @@ void Frm2Dem::creerControles()
     c.ImgFond = Image(f, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
 
     auto* titre = Label(f, tableau(QStringLiteral("Lbl"), 5), QStringLiteral("Sélectionnez un type de partie à jouer"),
-                        180, 660, 4500, 240);
+                        180, 690, 4500, 240);
     surFond(titre, true);
 
     const char* typesPartie[] = {"Un joueur", "Deux joueurs", "Quizz"};
-    const float gaucheType[] = {210, 1560, 3210};
-    const float largeurType[] = {1260, 1560, 1050};
+    const float gaucheType[] = {210, 1710, 3510};
+    const float largeurType[] = {1380, 1680, 960};
     for (int n = 1; n <= 3; ++n) {
         c.Opt[n] = Option(f, QStringLiteral("Opt%1").arg(n), QString::fromUtf8(typesPartie[n - 1]), gaucheType[n - 1],
-                          915, largeurType[n - 1], 270);
+                          945, largeurType[n - 1], 270);
         surFond(c.Opt[n], true);
     }
     groupe(f, c.Opt);
@@ -154,8 +165,8 @@ void Frm2Dem::creerControles()
         });
 
     // The three set-up frames share one place; one shows at a time.
-    constexpr float GaucheReglage = 2100, HautReglage = 1260, LargeurReglage = 3930, HauteurReglage = 2370;
-    constexpr float GaucheJouer = 2880, HautJouer = 1800, LargeurJouer = 930, HauteurJouer = 420;
+    constexpr float GaucheReglage = 2160, HautReglage = 1290, LargeurReglage = 3870, HauteurReglage = 2340;
+    constexpr float GaucheJouer = 2790, HautJouer = 1860, LargeurJouer = 960, HauteurJouer = 420;
     for (int n = 1; n <= 3; ++n) {
         c.Fra[n] = cadreReglage(f, QStringLiteral("Fra%1").arg(n), GaucheReglage, HautReglage, LargeurReglage,
                                 HauteurReglage);
@@ -170,7 +181,7 @@ void Frm2Dem::creerControles()
     // One player.
     bandeau(c.Fra[1], tableau(QStringLiteral("Lbl"), 7), QStringLiteral("  Partie simple, un seul joueur"),
             LargeurReglage, 300);
-    dansCadre(Label(c.Fra[1], tableau(QStringLiteral("Lbl"), 2), QStringLiteral("Quel est votre nom ?"), 240, 660,
+    dansCadre(Label(c.Fra[1], tableau(QStringLiteral("Lbl"), 2), QStringLiteral("Quel est votre nom ?"), 240, 690,
                     3000, 240));
     c.TxtJ1 = boiteNom(c.Fra[1], QStringLiteral("TxtJ1"), 240, 960);
 
@@ -193,33 +204,31 @@ void Frm2Dem::creerControles()
     const char* categories[] = {"Géographie",       "Histoire",          "Arts/Littérature",
                                 "Sciences, nature", "Sports et loisirs", "Divertissement"};
     for (int n = 1; n <= 6; ++n) {
-        const float gauche = n <= 3 ? 150 : 2010;
-        const float haut = 390 + 270 * float((n - 1) % 3);
-        c.Optio[n] = Option(c.Fra[3], QStringLiteral("Optio%1").arg(n), QString::fromUtf8(categories[n - 1]), gauche,
-                            haut, 1800, 270);
-        dansCadre(c.Optio[n]);
+        c.Optio[n] = Option(c.Fra[3], QStringLiteral("Optio%1").arg(n), QString::fromUtf8(categories[n - 1]), 150,
+                            390 + 300 * float(n - 1), 1830, 270);
+        optionDansCadre(c.Optio[n]);
     }
     groupe(c.Fra[3], c.Optio);
     c.Optio[1]->setChecked(true);
 
-    c.Frame2 = cadreReglage(c.Fra[3], QStringLiteral("Frame2"), 120, 1320, 2640, 900);
+    c.Frame2 = cadreReglage(c.Fra[3], QStringLiteral("Frame2"), 2100, 375, 1650, 1440);
     Controle::setBackColor(c.Frame2, Palette::bleuNuit().lighter(135));
-    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 3), QStringLiteral("Questionnaire de"), 120, 90, 2400,
+    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 3), QStringLiteral("Questionnaire de"), 90, 75, 1500,
                     240));
     const char* longueurs[] = {"20", "30", "50"};
     for (int n = 1; n <= 3; ++n) {
         c.Op[n] = Option(c.Frame2, QStringLiteral("Op%1").arg(n), QString::fromLatin1(longueurs[n - 1]),
-                         90 + 540 * float(n - 1), 450, 540, 270);
-        dansCadre(c.Op[n], true);
+                         180, 345 + 270 * float(n - 1), 900, 270);
+        optionDansCadre(c.Op[n], true);
     }
     groupe(c.Frame2, c.Op);
     c.Op[1]->setChecked(true);
-    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 4), QStringLiteral("questions."), 1740, 465, 870, 240));
+    dansCadre(Label(c.Frame2, tableau(QStringLiteral("Lbl"), 4), QStringLiteral("questions."), 90, 1170, 1500, 240));
 
     // Questionnaire.
-    c.Fra[4] = cadreReglage(f, QStringLiteral("Fra4"), 150, 1260, 1830, 2370);
+    c.Fra[4] = cadreReglage(f, QStringLiteral("Fra4"), 150, 1290, 1920, 2340);
     QLabel* titreQuestionnaire = bandeau(c.Fra[4], tableau(QStringLiteral("Lbl"), 6),
-                                         QStringLiteral("Choix de la difficulté du  questionnaire"), 1830, 480);
+                                         QStringLiteral("Choix de la difficulté du  questionnaire"), 1920, 600);
     titreQuestionnaire->setWordWrap(true);
     titreQuestionnaire->setAlignment(Qt::AlignCenter);
     const char* infobulles[] = {"Questionnaire pour juniors", "Questionnaire de difficulté moyenne",
@@ -227,22 +236,24 @@ void Frm2Dem::creerControles()
                                 "Questionnaire panaché 2"};
     const char* niveaux[] = {"Junior", "Moyen", "Difficile", "Panaché"};
     for (int n = 1; n <= 3; ++n) {
-        const float haut = 630 + 300 * float(n - 1);
-        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), 180, haut, 240, 270);
+        const float haut = 720 + 300 * float(n - 1);
+        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), 150, haut, 300, 270);
+        optionDansCadre(c.Option[n]);
         QLabel* l = Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 9 + n), QString::fromUtf8(niveaux[n - 1]), 480,
-                          haut + 15, 1260, 240);
+                          haut + 15, 1350, 240);
         dansCadre(l);
         l->setToolTip(QString::fromUtf8(infobulles[n - 1]));
     }
-    QLabel* panache = Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 13), QString::fromUtf8(niveaux[3]), 480, 1545,
-                            1260, 240);
+    QLabel* panache = Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 13), QString::fromUtf8(niveaux[3]), 480, 1665,
+                            1350, 240);
     dansCadre(panache);
     panache->setToolTip(QStringLiteral("Questionnaires panachés"));
     for (int n = 4; n <= 6; ++n) {
-        const float gauche = 450 + 450 * float(n - 4);
-        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), gauche, 1860, 240, 270);
-        dansCadre(Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 10 + n), QString::number(n - 3), gauche + 240,
-                        1875, 180, 240),
+        const float gauche = 420 + 480 * float(n - 4);
+        c.Option[n] = Option(c.Fra[4], QStringLiteral("Option%1").arg(n), QString(), gauche, 1965, 300, 270);
+        optionDansCadre(c.Option[n]);
+        dansCadre(Label(c.Fra[4], tableau(QStringLiteral("Lbl"), 10 + n), QString::number(n - 3), gauche + 300,
+                        1980, 150, 240),
                   true);
     }
     for (int n = 1; n <= 5; ++n)

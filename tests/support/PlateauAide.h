@@ -102,15 +102,20 @@ inline void choisirDirection(Banc& banc, const QString& fleche2)
 }
 
 // The squares a token enters, one per step of the move engine, until the
-// engine stops its timer (end of move or a fork to choose at).
-inline QStringList marche(Banc& banc, int camp = 1)
+// engine stops its timer (end of move or a fork to choose at); ticks counts
+// the engine's ticks.
+inline QStringList marche(Banc& banc, int camp = 1, int* ticks = nullptr)
 {
     FrmCJeu& p = banc.prog->frmCJeu();
     const QString pos = camp == 2 ? QStringLiteral("LblPos2") : QStringLiteral("LblPos1");
     QStringList cases;
     QString avant = Banc::texte(p, pos);
+    if (ticks)
+        *ticks = 0;
     for (int garde = 0; p.TimCoup.enMarche() && garde < 100; ++garde) {
         banc.horloge->advance(banc.E().DelaiPion);
+        if (ticks)
+            ++*ticks;
         const QString apres = Banc::texte(p, pos);
         if (apres != avant)
             cases.append(apres);
