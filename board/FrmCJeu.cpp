@@ -295,7 +295,7 @@ void FrmCJeu::Form_Load()
     c_.LblVersion->setText(QStringLiteral("Version ") + E.VersionProgramme + E.SautLigne +
                            QStringLiteral("1350 questions"));
     try {
-        // Key preview: F1 anywhere on the board belongs to the window's own key handler.
+        // Keys reach the window first (F1 for the rules) once its key handler is in place.
 
         for (int k = 0; k < 6; ++k) {
             Controle::setTop(c_.ImgCam[0][k], Controle::Top(c_.ImgCam1));

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +41,14 @@ public:
         box.setWindowTitle(titre);
         box.setText(texte);
         box.setTextFormat(Qt::PlainText);
+        // The game breaks its own lines: the box must not break them again.
+        if (auto* libelle = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics fm(libelle->font());
+            int largeur = 0;
+            for (const QString& ligne : texte.split(QRegularExpression(QStringLiteral("\\r\\n|\\n"))))
+                largeur = std::max(largeur, fm.horizontalAdvance(ligne));
+            libelle->setMinimumWidth(std::min(largeur + 8, 1000));
+        }
         switch (style & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;
         case 32: box.setIcon(QMessageBox::Question); break;
