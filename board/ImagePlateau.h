@@ -4,18 +4,15 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <functional>
 
-// A picture of the board game's windows. It keeps its look while its window
-// is disabled (the board is disabled during every move and every question;
-// its pictures must not fade), and it can react to a click (fork arrows,
-// direction arrows). A disabled picture, or one on a disabled window, gets
-// no click: Qt delivers no mouse event to it.
-class ImagePlateau : public QLabel {
+// A picture of the board game's windows that can react to a click (fork
+// arrows, direction arrows). A disabled picture, or one on a disabled window,
+// gets no click: Qt delivers no mouse event to it.
+class ImagePlateau : public ImageFixe {
 public:
     ImagePlateau(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top)
-        : QLabel(parent)
+        : ImageFixe(parent)
     {
         setObjectName(nom);
         setPixmap(image);
@@ -25,14 +22,6 @@ public:
     std::function<void()> surClic;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const QPixmap image = pixmap();
-        if (image.isNull())
-            return;
-        QPainter p(this);
-        p.drawPixmap(0, 0, image);
-    }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (!surClic) {

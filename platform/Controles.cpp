@@ -1,6 +1,7 @@
 #include "platform/Controles.h"
 #include "platform/Twips.h"
 
+#include <QPainter>
 #include <QRectF>
 
 namespace {
@@ -23,6 +24,20 @@ T* nomme(T* w, const QString& nom)
     return w;
 }
 } // namespace
+
+void ImageFixe::paintEvent(QPaintEvent* evenement)
+{
+    const QPixmap image = pixmap();
+    if (image.isNull()) {
+        QLabel::paintEvent(evenement);
+        return;
+    }
+    QPainter p(this);
+    if (hasScaledContents())
+        p.drawPixmap(rect(), image);
+    else
+        p.drawPixmap(0, 0, image);
+}
 
 namespace Controle {
 
@@ -87,9 +102,9 @@ QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float
     return l;
 }
 
-QLabel* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top)
+ImageFixe* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top)
 {
-    auto* l = nomme(new QLabel(parent), nom);
+    auto* l = nomme(new ImageFixe(parent), nom);
     l->setPixmap(image);
     placer(l, left, top, Twips::depuisPixels(image.width()), Twips::depuisPixels(image.height()));
     return l;

@@ -12,6 +12,17 @@
 #include <QRadioButton>
 #include <QString>
 
+// A picture control. A disabled window does not grey its pictures: the
+// board and the quiz are disabled while a child window is open over them,
+// and their pictures must keep their look.
+class ImageFixe : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+};
+
 // Controls placed in twips. Each control keeps its exact twips geometry (a
 // pixel is 15 twips, so reading a position back from pixels would round it).
 namespace Controle {
@@ -37,7 +48,7 @@ void setFont(QWidget* w, int points, bool gras = false, bool italique = false);
 QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
               float height);
 // A picture control sized to its picture.
-QLabel* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top);
+ImageFixe* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top);
 // A coloured rectangle.
 QFrame* Forme(QWidget* parent, const QString& nom, const QColor& couleur, float left, float top, float width,
               float height);

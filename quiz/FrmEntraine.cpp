@@ -1,4 +1,5 @@
 #include "quiz/FrmEntraine.h"
+#include "quiz/EtiquettesQuizz.h"
 
 #include "core/Categories.h"
 #include "platform/Controles.h"
@@ -52,40 +53,6 @@ protected:
 private:
     std::function<void()> f_;
 };
-
-// A picture keeps its colours while the window is disabled under the
-// answer-feedback window.
-class PeintureFixe : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Paint)
-            return QObject::eventFilter(o, e);
-        auto* l = static_cast<QLabel*>(o);
-        QPainter p(l);
-        if (l->hasScaledContents())
-            p.drawPixmap(l->rect(), l->pixmap());
-        else
-            p.drawPixmap(0, 0, l->pixmap());
-        return true;
-    }
-};
-
-QLabel* texteTransparent(QWidget* parent, const QString& nom, const QString& caption, const QRectF& r,
-                         Qt::Alignment alignement, int points, const QColor& couleur)
-{
-    QLabel* l = Controle::Label(parent, nom, caption, float(r.x()), float(r.y()), float(r.width()),
-                                float(r.height()));
-    l->setAlignment(alignement);
-    l->setWordWrap(true);
-    Controle::setFont(l, points, true);
-    Controle::setForeColor(l, couleur);
-    Controle::rendreTransparent(l);
-    return l;
-}
 
 } // namespace
 
@@ -259,12 +226,6 @@ void FrmEntraine::creerControles()
     QObject::connect(c.CmdInfo1, &QAbstractButton::clicked, c.CmdInfo1, [this] { CmdInfo1_Click(); });
     QObject::connect(c.CmdJouer, &QAbstractButton::clicked, c.CmdJouer, [this] { CmdJouer_Click(); });
     QObject::connect(c.CmdFerme, &QAbstractButton::clicked, c.CmdFerme, [this] { CmdFerme_Click(); });
-
-    auto* peinture = new PeintureFixe(w);
-    c.ImgFond->installEventFilter(peinture);
-    c.ImgSCO->installEventFilter(peinture);
-    for (QLabel* image : c.Images)
-        image->installEventFilter(peinture);
 
     c.glisser = new GlisserFenetre(*this, w);
     c.glisser->suivre(c.ImgFond);

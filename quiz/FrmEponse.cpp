@@ -1,4 +1,5 @@
 #include "quiz/FrmEponse.h"
+#include "quiz/EtiquettesQuizz.h"
 
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
@@ -22,13 +23,8 @@ constexpr float MargeTexte = 240;
 QLabel* ligne(QWidget* parent, const QString& nom, const QString& caption, float top, float hauteur, int points,
               const QColor& couleur)
 {
-    QLabel* l = Controle::Label(parent, nom, caption, MargeTexte, top, D::LargeurReponseFond - 2 * MargeTexte, hauteur);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setWordWrap(true);
-    Controle::setFont(l, points, true);
-    Controle::setForeColor(l, couleur);
-    Controle::rendreTransparent(l);
-    return l;
+    return texteTransparent(parent, nom, caption, QRectF(MargeTexte, top, D::LargeurReponseFond - 2 * MargeTexte, hauteur),
+                            Qt::AlignHCenter | Qt::AlignTop, points, couleur);
 }
 
 } // namespace
