@@ -15,6 +15,17 @@
 class ServiceMessages {
 public:
     enum Reponse { OK = 1, Annuler = 2, Oui = 6, Non = 7 };
+    // Styles are sums of these, e.g. OuiNonAnnuler + Question (35).
+    enum Style {
+        BoutonOK = 0,
+        OuiNonAnnuler = 3,
+        OuiNon = 4,
+        Critique = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64,
+        DeuxiemeParDefaut = 256,
+    };
     virtual ~ServiceMessages() = default;
     virtual int afficher(const QString& texte, int style, const QString& titre) = 0;
 };
