@@ -26,11 +26,6 @@
 #include <random>
 #include <unistd.h>
 
-int Hasard::entre(int bas, int haut)
-{
-    return bas + static_cast<int>(std::floor(Rnd() * (haut - bas + 1)));
-}
-
 namespace {
 
 class MessagesQt : public ServiceMessages {

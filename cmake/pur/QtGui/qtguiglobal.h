@@ -1,0 +1,3 @@
+// Every QtGui header opens this one first. Only the pure library sees it:
+// core/ and the modele/ folders link Qt Core alone.
+#error "QtGui included in core/ or a modele/ folder: pure code links Qt Core only"
