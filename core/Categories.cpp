@@ -7,12 +7,18 @@ namespace Categories {
 const std::array<Categorie, Nombre>& toutes()
 {
     static const std::array<Categorie, Nombre> table{{
-        {0, "QueB", 'B', "bleu", "Ble", "Géographie", "Géographie"},
-        {1, "QueR", 'R', "rose", "Ros", "Divertissements", "Divertissement"},
-        {2, "QueJ", 'J', "jaune", "Jau", "Histoire", "Histoire"},
-        {3, "QueM", 'M', "marron", "Mar", "Art et littérature", "Arts/Littérature"},
-        {4, "QueV", 'V', "vert", "Ver", "Sciences et Nature", "Sciences, nature"},
-        {5, "QueO", 'O', "orange", "Ora", "Sports et Loisirs", "Sports et loisirs"},
+        {0, "QueB", 'B', "bleu", "Ble", "Géographie", "Géographie",
+         "Géographie", " questions de géographie"},
+        {1, "QueR", 'R', "rose", "Ros", "Divertissements", "Divertissement",
+         "Divertissement", " questions divertissement"},
+        {2, "QueJ", 'J', "jaune", "Jau", "Histoire", "Histoire",
+         "Histoire", " questions histoire"},
+        {3, "QueM", 'M', "marron", "Mar", "Art et littérature", "Arts/Littérature",
+         "Arts et littérature", " questions arts et littérature"},
+        {4, "QueV", 'V', "vert", "Ver", "Sciences et Nature", "Sciences, nature",
+         "Sciences et nature", " questions sciences et nature"},
+        {5, "QueO", 'O', "orange", "Ora", "Sports et Loisirs", "Sports et loisirs",
+         "Sports et loisirs", " questions sports et loisirs"},
     }};
     return table;
 }
@@ -28,6 +34,10 @@ int indexDuCode(const QString& code)
 }
 
 QString code(int k) { return QString::fromLatin1(parIndex(k).code); }
+
+QString controleImageQuizz(int k) { return QStringLiteral("Img") + QString::fromLatin1(parIndex(k).suffixe); }
+
+QString imageQuizz(int k) { return QStringLiteral("IMG") + QString::fromLatin1(parIndex(k).suffixe).toUpper(); }
 
 int indexDansOrdre(const char* ordre, int i)
 {

@@ -17,6 +17,8 @@ struct Categorie {
     const char* suffixe;     // suffix of picture names: "Ble" ...
     const char* titreQuestion;  // title of the board's question window
     const char* boutonAccueil;  // caption of the home screen's quiz button
+    const char* titreQuizz;     // title in the quiz window
+    const char* legendeQuizz;   // the quiz window's caption under its picture
 };
 
 const std::array<Categorie, Nombre>& toutes();
@@ -24,6 +26,10 @@ const Categorie& parIndex(int k);
 // -1 for an unknown code.
 int indexDuCode(const QString& code);
 QString code(int k);
+// The quiz window's category picture: its control ("ImgBle") and the picture
+// it shows ("IMGBLE").
+QString controleImageQuizz(int k);
+QString imageQuizz(int k);
 
 // Orders given as strings of code letters.
 inline constexpr const char* OrdreInterne = "BRJMVO";

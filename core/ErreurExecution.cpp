@@ -1,4 +1,4 @@
-#include "platform/ErreurExecution.h"
+#include "core/ErreurExecution.h"
 
 ErreurExecution::ErreurExecution(int numero) : ErreurExecution(numero, texteStandard(numero)) {}
 

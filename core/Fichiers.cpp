@@ -1,6 +1,6 @@
 #include "core/Fichiers.h"
 
-#include "platform/ErreurExecution.h"
+#include "core/ErreurExecution.h"
 
 #include <QDir>
 #include <QFileInfo>

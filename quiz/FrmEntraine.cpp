@@ -27,16 +27,6 @@ QColor orange() { return Palette::bgr(0x0080FF); }
 QColor gris() { return Palette::bgr(0x808080); }
 QColor eteint() { return Palette::grisClair(); }
 
-// The category pictures, by control and resource name, in the internal order.
-struct ImageQuizz {
-    const char* controle;
-    const char* ressource;
-};
-constexpr ImageQuizz ImagesCategories[Categories::Nombre] = {
-    {"ImgBle", "IMGBLE"}, {"ImgRos", "IMGROS"}, {"ImgJau", "IMGJAU"},
-    {"ImgMar", "IMGMAR"}, {"ImgVer", "IMGVER"}, {"ImgOra", "IMGORA"},
-};
-
 // Runs a handler when its control takes the focus.
 class SurFocus : public QObject {
 public:
@@ -88,7 +78,7 @@ void FrmEntraine::creerControles()
 
     for (int k = 0; k < Categories::Nombre; ++k) {
         c.Images[static_cast<size_t>(k)] =
-            Image(w, QString::fromLatin1(ImagesCategories[k].controle), QPixmap(), float(D::ImageCategorie.x()),
+            Image(w, Categories::controleImageQuizz(k), QPixmap(), float(D::ImageCategorie.x()),
                   float(D::ImageCategorie.y()));
         placer(c.Images[static_cast<size_t>(k)], float(D::ImageCategorie.x()), float(D::ImageCategorie.y()),
                float(D::ImageCategorie.width()), float(D::ImageCategorie.height()));
@@ -259,7 +249,7 @@ void FrmEntraine::Form_Load()
     TimDeb.setInterval(200);
     // A missing picture leaves its place empty.
     for (int k = 0; k < Categories::Nombre; ++k) {
-        const QString nom = QString::fromLatin1(ImagesCategories[k].ressource);
+        const QString nom = Categories::imageQuizz(k);
         if (Images::connue(nom))
             c.Images[static_cast<size_t>(k)]->setPixmap(Images::image(nom));
     }
@@ -576,7 +566,7 @@ void FrmEntraine::jouerSonQuizz(const QString& fichier)
 QLabel* FrmEntraine::imageCategorie(const QString& nom) const
 {
     for (int k = 0; k < Categories::Nombre; ++k)
-        if (nom == QLatin1String(ImagesCategories[k].controle))
+        if (nom == Categories::controleImageQuizz(k))
             return c.Images[static_cast<size_t>(k)];
     return nullptr;
 }

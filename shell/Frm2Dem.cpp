@@ -1,5 +1,6 @@
 #include "shell/Frm2Dem.h"
 
+#include "core/Categories.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
@@ -201,10 +202,10 @@ void Frm2Dem::creerControles()
     // Training quiz: category, then length.
     bandeau(c.Fra[3], tableau(QStringLiteral("Lbl"), 9), QStringLiteral("  Jeu de questions/réponses"), LargeurReglage,
             300);
-    const char* categories[] = {"Géographie",       "Histoire",          "Arts/Littérature",
-                                "Sciences, nature", "Sports et loisirs", "Divertissement"};
     for (int n = 1; n <= 6; ++n) {
-        c.Optio[n] = Option(c.Fra[3], QStringLiteral("Optio%1").arg(n), QString::fromUtf8(categories[n - 1]), 150,
+        const int k = Categories::indexDansOrdre(Categories::OrdreAccueil, n - 1);
+        c.Optio[n] = Option(c.Fra[3], QStringLiteral("Optio%1").arg(n),
+                            QString::fromUtf8(Categories::parIndex(k).boutonAccueil), 150,
                             390 + 300 * float(n - 1), 1830, 270);
         optionDansCadre(c.Optio[n]);
     }
@@ -370,10 +371,9 @@ void Frm2Dem::CmdJouer_Click(int Index)
         break;
     case 3: {
         E.TypePartie = 3;
-        static const char* const codes[] = {"QueB", "QueJ", "QueM", "QueV", "QueO", "QueR"};
         for (int n = 1; n <= 6; ++n)
             if (c.Optio[n]->isChecked())
-                E.Categorie = QString::fromLatin1(codes[n - 1]);
+                E.Categorie = Categories::code(Categories::indexDansOrdre(Categories::OrdreAccueil, n - 1));
         if (c.Op[1]->isChecked())
             E.NbQuestionsQuizz = 20;
         else if (c.Op[2]->isChecked())

@@ -1,6 +1,7 @@
 #include "quiz/modele/Quizz.h"
 
-#include "platform/ErreurExecution.h"
+#include "core/Categories.h"
+#include "core/ErreurExecution.h"
 #include "platform/Services.h"
 
 #include <QStringList>
@@ -105,24 +106,12 @@ bool tickChrono(QString& champMN, QString& champSe)
 
 TitresCategorie titresCategorie(const QString& code)
 {
-    struct Ligne {
-        const char* code;
-        const char* titre;
-        const char* image;
-        const char* legende;
-    };
-    static const Ligne lignes[] = {
-        {"QueB", "'' Géographie ''", "ImgBle", " questions de géographie"},
-        {"QueR", "'' Divertissement ''", "ImgRos", " questions divertissement"},
-        {"QueJ", "'' Histoire ''", "ImgJau", " questions histoire"},
-        {"QueM", "'' Arts et littérature ''", "ImgMar", " questions arts et littérature"},
-        {"QueV", "'' Sciences et nature ''", "ImgVer", " questions sciences et nature"},
-        {"QueO", "'' Sports et loisirs ''", "ImgOra", " questions sports et loisirs"},
-    };
-    for (const Ligne& l : lignes)
-        if (code == QLatin1String(l.code))
-            return {QString::fromUtf8(l.titre), QString::fromUtf8(l.image), QString::fromUtf8(l.legende)};
-    return {};
+    const int k = Categories::indexDuCode(code);
+    if (k < 0)
+        return {};
+    const Categories::Categorie& c = Categories::parIndex(k);
+    return {QStringLiteral("'' ") + QString::fromUtf8(c.titreQuizz) + QStringLiteral(" ''"),
+            Categories::controleImageQuizz(k), QString::fromUtf8(c.legendeQuizz)};
 }
 
 QString texteIntroduction(const QString& s, int nbQuizz, const QString& titreCategorie)

@@ -305,6 +305,7 @@ void TestAccueil::categorieEtLongueurDuQuizz()
     Banc banc;
     Frm2Dem& f = accueilVisible(banc);
     Banc::cliquer(f, "Opt3");
+    QCOMPARE(option(f, QString("Optio%1").arg(bouton))->text(), QString::fromUtf8(QTest::currentDataTag()));
     Banc::cliquer(f, QString("Optio%1").arg(bouton));
     Banc::cliquer(f, QString("Op%1").arg(longueur));
     // No name is needed for the quiz.
