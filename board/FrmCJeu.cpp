@@ -308,7 +308,7 @@ void FrmCJeu::Form_Load()
             E.TexteMessage = QStringLiteral("Impossible de lancer le programme Tolvane, votre           ") +
                              E.SautLigne +
                              QStringLiteral("résolution d'écran est inférieure à 800 x 600 pixels.");
-            prog.BoiteMessage(16, E.TitreProgramme);
+            prog.BoiteMessage(ServiceMessages::Critique, E.TitreProgramme);
             prog.services.shell->ouvrir(E.cheminProgramme(QStringLiteral("Resolution.txt")));
             prog.terminer();
             return;
@@ -411,7 +411,7 @@ void FrmCJeu::miseEnPlaceDeuxJoueurs()
                      (premier == 1 ? QStringLiteral("jouera en second et utilisera le ''camembert''  bleu.")
                                    : QStringLiteral("jouera en second et utilisera le ''camembert''  rouge.")) +
                      S + S;
-    prog.BoiteMessage(64, QStringLiteral("Début de la partie"));
+    prog.BoiteMessage(ServiceMessages::Information, QStringLiteral("Début de la partie"));
 
     c_.CamR->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ2 + QStringLiteral(" "));
     c_.CamB->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ3 + QStringLiteral(" "));

@@ -17,7 +17,7 @@ int MessagesScriptes::afficher(const QString& texte, int style, const QString& t
     if (script_.empty()) {
         fautes_.append(QStringLiteral("unexpected message box: ") + texte);
         qWarning().noquote() << "unexpected message box:" << texte;
-        boite.reponse = (style & 7) == 3 || (style & 7) == 4 ? Oui : OK;
+        boite.reponse = (style & 7) == OuiNonAnnuler || (style & 7) == OuiNon ? Oui : OK;
     } else {
         const Prevu prevu = script_.front();
         script_.pop_front();

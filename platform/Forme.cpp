@@ -128,7 +128,7 @@ void Forme::Load()
     charge_ = true;
     visible_ = false;
     enabled_ = true;
-    pointeur_ = 0;
+    pointeur_ = PointeurDefaut;
     caption_.clear();
     fond_ = QColor();
     bordure_ = Bordure::Aucune;
@@ -228,9 +228,9 @@ void Forme::setMousePointer(int pointeur)
     pointeur_ = pointeur;
     if (!fenetre_)
         return;
-    if (pointeur == 11)
+    if (pointeur == PointeurSablier)
         fenetre_->setCursor(Qt::WaitCursor);
-    else if (pointeur == 1)
+    else if (pointeur == PointeurFleche)
         fenetre_->setCursor(Qt::ArrowCursor);
     else
         fenetre_->unsetCursor();

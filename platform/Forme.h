@@ -71,7 +71,8 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setBackColor(const QColor& couleur);
-    // 11 hourglass, 1 arrow, 0 default.
+    // The mouse pointers the game sets, with their run-time numbers.
+    enum Pointeur : int { PointeurDefaut = 0, PointeurFleche = 1, PointeurSablier = 11 };
     void setMousePointer(int pointeur);
     int MousePointer() const { return pointeur_; }
     void setBordure(Bordure bordure);

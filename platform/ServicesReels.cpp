@@ -45,10 +45,10 @@ public:
             libelle->setMinimumWidth(std::min(largeur + 8, 1000));
         }
         switch (style & 0x70) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 32: box.setIcon(QMessageBox::Question); break;
-        case 48: box.setIcon(QMessageBox::Warning); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
+        case Critique: box.setIcon(QMessageBox::Critical); break;
+        case Question: box.setIcon(QMessageBox::Question); break;
+        case Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Information: box.setIcon(QMessageBox::Information); break;
         default: break;
         }
         QList<QPair<QPushButton*, int>> boutons;
@@ -56,12 +56,12 @@ public:
             boutons.append({box.addButton(libelle, role), reponse});
         };
         switch (style & 0x7) {
-        case 3:
+        case OuiNonAnnuler:
             ajouter(QStringLiteral("Oui"), QMessageBox::YesRole, Oui);
             ajouter(QStringLiteral("Non"), QMessageBox::NoRole, Non);
             ajouter(QStringLiteral("Annuler"), QMessageBox::RejectRole, Annuler);
             break;
-        case 4:
+        case OuiNon:
             ajouter(QStringLiteral("Oui"), QMessageBox::YesRole, Oui);
             ajouter(QStringLiteral("Non"), QMessageBox::NoRole, Non);
             break;
@@ -69,7 +69,7 @@ public:
             ajouter(QStringLiteral("OK"), QMessageBox::AcceptRole, OK);
             break;
         }
-        const int defaut = (style & 256) && boutons.size() > 1 ? 1 : 0;
+        const int defaut = (style & DeuxiemeParDefaut) && boutons.size() > 1 ? 1 : 0;
         box.setDefaultButton(boutons[defaut].first);
         box.setEscapeButton(boutons.size() == 3 ? boutons[2].first : boutons.last().first);
         box.exec();

@@ -69,7 +69,7 @@ void Frm3Charge::TimDeb_Timer()
 {
     try {
         prog.frm2Dem().Unload();
-        setMousePointer(11);
+        setMousePointer(PointeurSablier);
         if (E.Questionnaire < 1 || E.Questionnaire > 6)
             E.Questionnaire = QuestionnaireParDefaut;
         fichier_.ouvrir(E.cheminProgramme(FichierQuestions::nomFichier(E.Questionnaire)));
@@ -86,7 +86,7 @@ void Frm3Charge::TimDeb_Timer()
         const QString texte = erreur.TexteErreur() + QStringLiteral(".") + E.SautLigne + E.TexteMessage +
                               QStringLiteral(".") + QString(12, QLatin1Char(' '));
         E.ReponseErreur = static_cast<std::int16_t>(
-            prog.services.messages->afficher(texte, 16, QStringLiteral("Erreur programme.")));
+            prog.services.messages->afficher(texte, ServiceMessages::Critique, QStringLiteral("Erreur programme.")));
         E.ErreurFatale = 1;
         prog.SignalementErreur(131, erreur);
         TimDeb.setInterval(0);
@@ -119,7 +119,8 @@ void Frm3Charge::chargerCategorie(int k, Minuterie& propre, Minuterie& suivante,
             E.TexteMessage += QStringLiteral(". ") + E.SautLigne + erreur.TexteErreur() + QStringLiteral(".") +
                               QString(6, QLatin1Char(' '));
         E.ReponseErreur = static_cast<std::int16_t>(
-            prog.services.messages->afficher(E.TexteMessage, 16, QStringLiteral("Erreur programme")));
+            prog.services.messages->afficher(E.TexteMessage, ServiceMessages::Critique,
+                                             QStringLiteral("Erreur programme")));
         fichier_.fermer();
         prog.terminer();
     }
@@ -129,7 +130,7 @@ void Frm3Charge::TimF_Timer()
 {
     fichier_.fermer();
     TimF.setInterval(0);
-    setMousePointer(1);
+    setMousePointer(PointeurFleche);
     E.NbChargements = static_cast<std::uint8_t>(E.NbChargements + 1); // an 8-bit count: 255 + 1 gives 0
     SubLanceJeu();
 }

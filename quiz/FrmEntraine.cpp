@@ -345,7 +345,7 @@ void FrmEntraine::CmdInfo1_Click()
 {
     RenvoiFocus(*this);
     E.TexteMessage = Quizz::texteAide(E.SautLigne);
-    prog.BoiteMessage(64);
+    prog.BoiteMessage(ServiceMessages::Information);
 }
 
 void FrmEntraine::CmdJouer_Click()
@@ -496,7 +496,7 @@ void FrmEntraine::TimScore_Timer()
             const QString texte = QStringLiteral("Interne 114 - ") + QString::number(e.NumeroErreur()) +
                                   E.SautLigne + E.SautLigne + e.TexteErreur() + QStringLiteral(".");
             E.ReponseErreur = static_cast<std::int16_t>(
-                prog.services.messages->afficher(texte, 16, QStringLiteral("Erreur programme")));
+                prog.services.messages->afficher(texte, ServiceMessages::Critique, QStringLiteral("Erreur programme")));
         }
     }
     TimScore.setInterval(0);
@@ -510,7 +510,7 @@ void FrmEntraine::TimFin_Timer()
     }
     jouerSonQuizz(QStringLiteral("WSon06.wav"));
     E.TexteMessage = QStringLiteral("Fin du questionnaire.            ");
-    prog.BoiteMessage(64);
+    prog.BoiteMessage(ServiceMessages::Information);
     TimFinBis.setInterval(500);
     for (int i = 1; i <= 4; ++i)
         c.LblR[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
@@ -542,7 +542,7 @@ void FrmEntraine::CmdFerme_Click()
 {
     if (QuizzFini != 1) {
         E.TexteMessage = QStringLiteral("Voulez-vous vraiment quitter le quizz ?      ");
-        if (prog.BoiteMessage(4 + 32) == 7)
+        if (prog.BoiteMessage(ServiceMessages::OuiNon + ServiceMessages::Question) == ServiceMessages::Non)
             return;
     }
     Unload();

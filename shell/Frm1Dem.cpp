@@ -43,7 +43,7 @@ void Frm1Dem::Form_Load()
     E.OuvertEntraine = 0;
     if (prog.services.instance->autreInstanceLancee()) {
         E.TexteMessage = QStringLiteral("Le programme est déja lancé.");
-        prog.BoiteMessage(48);
+        prog.BoiteMessage(ServiceMessages::Exclamation);
         prog.terminer();
         return;
     }

@@ -385,7 +385,7 @@ void Frm2Dem::CmdJouer_Click(int Index)
     default:
         return;
     }
-    setMousePointer(11);
+    setMousePointer(PointeurSablier);
     prog.frm3Charge().Load();
 }
 
@@ -401,7 +401,7 @@ void Frm2Dem::CmdInfo_Click()
         QStringLiteral("Vous  pouvez  jouer  seul  ou  à  deux  ( éventuellement  en  équipes )  ou") + s +
         QStringLiteral("vous  entraîner  en  répondant  aux  questions du Quizz.") + s + s +
         QStringLiteral("Voulez-vous plus d'informations à propos de la règle du jeu ?") + s;
-    if (prog.BoiteMessage(68) == ServiceMessages::Oui)
+    if (prog.BoiteMessage(ServiceMessages::OuiNon + ServiceMessages::Information) == ServiceMessages::Oui)
         prog.services.shell->ouvrir(E.cheminProgramme(QStringLiteral("Reglejeu.htm")));
     RenvoiFocus(*this);
 }

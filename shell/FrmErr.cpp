@@ -95,7 +95,7 @@ void FrmErr::TimDeb_Timer()
     ++E.NbFenetresErreur;
     if (E.NbFenetresErreur == 3) {
         E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
-        prog.BoiteMessage(16);
+        prog.BoiteMessage(ServiceMessages::Critique);
         prog.terminer();
         return;
     }
