@@ -345,7 +345,7 @@ void FrmEntraine::CmdInfo1_Click()
 {
     RenvoiFocus(*this);
     E.TexteMessage = Quizz::texteAide(E.SautLigne);
-    prog.BoiteMessage(ServiceMessages::Information);
+    prog.BoiteMessage(64);
 }
 
 void FrmEntraine::CmdJouer_Click()
@@ -542,7 +542,7 @@ void FrmEntraine::CmdFerme_Click()
 {
     if (QuizzFini != 1) {
         E.TexteMessage = QStringLiteral("Voulez-vous vraiment quitter le quizz ?      ");
-        if (prog.BoiteMessage(ServiceMessages::OuiNon + ServiceMessages::Question) == ServiceMessages::Non)
+        if (prog.BoiteMessage(4 + 32) == 7)
             return;
     }
     Unload();
