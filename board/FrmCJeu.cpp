@@ -326,6 +326,7 @@ void FrmCJeu::Form_Load()
         prog.SignalementErreur(127, ErreurExecution(ErreurExecution::ArgumentIncorrect));
     }
     rendreLabelsTransparents();
+    brancherCoque();
     TimDeb.setInterval(250);
 }
 
@@ -464,14 +465,5 @@ void FrmCJeu::ouvrirFenetreQuestion()
 
 void FrmCJeu::TimRetQuest_Timer() { TimRetQuest.setInterval(0); }
 void FrmCJeu::TimImgCam_Timer() { TimImgCam.setInterval(0); }
-void FrmCJeu::TimFrmFin_Timer() { TimFrmFin.setInterval(0); }
-void FrmCJeu::TimShowSco_Timer() { TimShowSco.setInterval(0); }
-void FrmCJeu::TimQuit_Timer() { TimQuit.setInterval(0); }
 void FrmCJeu::CmdEnregistre_Click() {}
 void FrmCJeu::CmdOuvre_Click() {}
-void FrmCJeu::CmdNew_Click() {}
-void FrmCJeu::CmdQuitte_Click() {}
-void FrmCJeu::CmdScore_Click() {}
-void FrmCJeu::CmdOption_Click() {}
-void FrmCJeu::CmdInfo_Click() {}
-void FrmCJeu::CmdAide_Click() {}

@@ -11,6 +11,7 @@ class QLineEdit;
 class QFrame;
 class chameleonButton;
 class ImagePlateau;
+class GlisserFenetre;
 
 // The board window: the hub of a board game. It keeps part of the game in
 // the captions of hidden labels (squares, token positions, remaining steps,
@@ -68,6 +69,29 @@ public:
     void ouvrirFenetreQuestion();
     std::function<void()> surOuvertureQuestion;
 
+    // The counts of one side as its labels show them, for the end screen.
+    struct Bilan {
+        QString score;  // LblScor
+        QString justes; // LblQuesR
+        QString posees; // LblQues
+    };
+    Bilan bilan(int camp) const;
+    // Hand-over from the win: loads the end screen.
+    void ouvrirEcranFin();
+    // After a result was recorded: the best scores open one second later.
+    void montrerScoresBientot();
+    // The options window and the about box, over the board.
+    void ouvrirOptions();
+    void ouvrirAPropos();
+    // The rules document of the program folder, through the desktop.
+    void ouvrirRegles();
+
+    // Keys reach the board first: F1 (112) opens the rules document.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // A control dropped on the background or on LblInfo2 (x, y within it, in twips).
+    void ImgFond_DragDrop(QWidget* Source, float X, float Y);
+    void LblInfo2_DragDrop(QWidget* Source, float X, float Y);
+
     // Roll and fork choice.
     void CmdLance_Click();
     void CmdGO_Click(int Index);
@@ -93,6 +117,8 @@ public:
 protected:
     void creerControles() override;
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    bool Form_FermetureBureau() override;
 
 private:
     void TimDeb_Timer();
@@ -115,6 +141,19 @@ private:
     void CmdOption_Click();
     void CmdInfo_Click();
     void CmdAide_Click();
+
+    // Window shell: the close images, dragging the borderless board.
+    void But2_Click();
+    void But22_MouseMove();
+    void ImgFond_MouseMove(int Button, int Shift, float X, float Y);
+    void LblInfo2_MouseMove(int Button, int Shift, float X, float Y);
+    void ImgFond_MouseDown(int Button, int Shift, float X, float Y);
+    void LblInfo2_MouseDown(int Button, int Shift, float X, float Y);
+    void GlisserParTitre(float X, float Y);
+    // Wires the mouse and key handlers of the shell onto the controls.
+    void brancherCoque();
+    // "option.ret" then the question positions; a failure is told to the player.
+    void ecrireReglages();
 
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();
@@ -184,5 +223,6 @@ private:
         chameleonButton* CmdInfo = nullptr;
         chameleonButton* CmdAide = nullptr;
         QLineEdit* Foc = nullptr;
+        GlisserFenetre* glisser = nullptr;
     } c_;
 };

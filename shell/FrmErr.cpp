@@ -4,6 +4,7 @@
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Palette.h"
+#include "play/FrmDetailScor.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
@@ -122,6 +123,9 @@ void FrmErr::Form_Unload(int&)
     // The follow-up of each place code lives here, in one place.
     switch (E.NumeroInterne) {
     case 105: // the best-scores window failed to load
+        prog.frmDetailScor().Unload();
+        prog.frmCJeu().setEnabled(true);
+        break;
     case 128: // the question window failed to load
         // The failed window is unloaded here once it exists; the board is given back.
         prog.frmCJeu().setEnabled(true);

@@ -5,6 +5,8 @@
 #include "core/Messages.h"
 #include "pictures/Dessins.h"
 #include "platform/ErreurExecution.h"
+#include "play/FrmDetailScor.h"
+#include "play/FrmFin.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
@@ -26,11 +28,15 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     frmDir_ = std::make_unique<FrmDir>(*this);
     frmEntraine_ = std::make_unique<FrmEntraine>(*this);
     frmEponse_ = std::make_unique<FrmEponse>(*this);
+    frmDetailScor_ = std::make_unique<FrmDetailScor>(*this);
+    frmFin_ = std::make_unique<FrmFin>(*this);
 }
 
 Programme::~Programme()
 {
     // Windows go before the frame that hosts them.
+    frmFin_.reset();
+    frmDetailScor_.reset();
     frmEponse_.reset();
     frmEntraine_.reset();
     frmDir_.reset();

@@ -15,6 +15,8 @@ class FrmCJeu;
 class FrmDir;
 class FrmEntraine;
 class FrmEponse;
+class FrmDetailScor;
+class FrmFin;
 
 // The running program: the shared state, the system services, the clock and
 // the one default instance of every window. Windows reach each other only
@@ -53,6 +55,8 @@ public:
     FrmDir& frmDir() { return *frmDir_; }
     FrmEntraine& frmEntraine() { return *frmEntraine_; }
     FrmEponse& frmEponse() { return *frmEponse_; }
+    FrmDetailScor& frmDetailScor() { return *frmDetailScor_; }
+    FrmFin& frmFin() { return *frmFin_; }
 
 private:
     std::unique_ptr<Horloge> horloge_;
@@ -66,4 +70,6 @@ private:
     std::unique_ptr<FrmDir> frmDir_;
     std::unique_ptr<FrmEntraine> frmEntraine_;
     std::unique_ptr<FrmEponse> frmEponse_;
+    std::unique_ptr<FrmDetailScor> frmDetailScor_;
+    std::unique_ptr<FrmFin> frmFin_;
 };
