@@ -66,7 +66,7 @@ QPixmap fondScores()
     p.fillRect(img.rect(), lueur);
     // A soft shadow under the list and under the filter frame.
     p.setPen(Qt::NoPen);
-    for (const QRect& r : {QRect(10, 30, 372, 258), QRect(14, 292, 234, 96)})
+    for (const QRect& r : {QRect(10, 30, 372, 258), QRect(14, 292, 222, 96)})
         for (int i = 4; i >= 1; --i) {
             p.setBrush(QColor(60, 36, 14, 14));
             p.drawRoundedRect(QRectF(r).adjusted(-i + 2, -i + 3, i + 2, i + 3), 3 + i, 3 + i);

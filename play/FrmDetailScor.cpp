@@ -17,8 +17,8 @@ namespace {
 constexpr float px(float pixels) { return pixels * 15; }
 constexpr float ListeLeft = 14, ListeTop = 34, ListeLargeur = 364, ListeHauteur = 246;
 constexpr float EnteteTop = 12;
-constexpr float FraTop = 292, FraLargeur = 234, FraHauteur = 96;
-constexpr float BoutonLeft = 258, BoutonLargeur = 120, BoutonHauteur = 30;
+constexpr float FraTop = 292, FraLargeur = 222, FraHauteur = 96;
+constexpr float BoutonLeft = 244, BoutonLargeur = 134, BoutonHauteur = 30;
 // Hidden holders and the focus parking lie beyond the skin's right edge.
 constexpr float HorsFenetre = 420;
 
@@ -104,11 +104,17 @@ void FrmDetailScor::creerControles()
     setFont(titreFra, 9, true);
     const char* const series[] = {"Junior", "Moyen", "Difficile", "Tous"};
     for (int n = 1; n <= 4; ++n) {
-        const float left = n <= 2 ? 12 : 124;
+        const float left = n <= 2 ? 12 : 116;
         const float top = n % 2 == 1 ? 30 : 60;
         QRadioButton* o = Option(c_.Fra, QStringLiteral("Opt%1").arg(n), QString::fromLatin1(series[n - 1]),
                                  px(left), px(top), px(100), px(24));
         setForeColor(o, Palette::blanc());
+        // Light rings on the navy frame.
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Base, Palette::creme());
+        pal.setColor(QPalette::Window, Palette::bleuNuit());
+        pal.setColor(QPalette::Text, Palette::encre()); // the dot of the chosen one
+        o->setPalette(pal);
         setFont(o, 9);
         o->setEnabled(false);
         QObject::connect(o, &QRadioButton::clicked, o, [this, n] { Opt_Click(n); });
