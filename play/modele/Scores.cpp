@@ -100,7 +100,7 @@ std::optional<QStringList> LectureScores(const QString& chemin)
         throw erreurAcces();
     }
     QList<QByteArray> brutes = Texte1252::lignes(contenu);
-    // The last line of a file cut short may be a piece of a line.
+    // The last line of a file cut short may stop in its middle.
     if (tronque && !contenu.endsWith('\n') && !brutes.isEmpty())
         brutes.removeLast();
     QStringList lignes;
