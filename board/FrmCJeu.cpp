@@ -476,19 +476,8 @@ void FrmCJeu::miseEnPlaceUnJoueur()
     c_.Img1Ora->show();
 }
 
-// ---- Hand-over to the question window -------------------------------------
-
-void FrmCJeu::ouvrirFenetreQuestion()
-{
-    if (surOuvertureQuestion)
-        surOuvertureQuestion();
-}
-
 // ---- Commands whose windows come with later work ----------------------------
 
-void FrmCJeu::TimRetQuest_Timer() { TimRetQuest.setInterval(0); }
-void FrmCJeu::TimImgCam_Timer() { TimImgCam.setInterval(0); }
-void FrmCJeu::TimFrmFin_Timer() { TimFrmFin.setInterval(0); }
 void FrmCJeu::TimShowSco_Timer() { TimShowSco.setInterval(0); }
 void FrmCJeu::TimQuit_Timer() { TimQuit.setInterval(0); }
 void FrmCJeu::CmdEnregistre_Click() {}
