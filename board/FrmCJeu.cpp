@@ -477,17 +477,7 @@ void FrmCJeu::miseEnPlaceUnJoueur()
     c_.Img1Ora->show();
 }
 
-// ---- Hand-over to the question window -------------------------------------
-
-void FrmCJeu::ouvrirFenetreQuestion()
-{
-    if (surOuvertureQuestion)
-        surOuvertureQuestion();
-}
-
 // ---- Commands whose windows come with later work ----------------------------
 
-void FrmCJeu::TimRetQuest_Timer() { TimRetQuest.setInterval(0); }
-void FrmCJeu::TimImgCam_Timer() { TimImgCam.setInterval(0); }
 void FrmCJeu::CmdEnregistre_Click() {}
 void FrmCJeu::CmdOuvre_Click() {}

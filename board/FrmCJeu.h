@@ -84,9 +84,21 @@ public:
 
     // Hand-over to the question window at the end of a move on a coloured
     // square or the centre (TypeCase and Categorie are set, the board is
-    // disabled). Until the question window exists, it only calls this hook.
+    // disabled): calls the hook, then loads the question window.
     void ouvrirFenetreQuestion();
     std::function<void()> surOuvertureQuestion;
+    // The question window has closed: the board is usable again and scores
+    // ReponseJuste 50 ms later (TimRetQuest).
+    void reprendreApresQuestion();
+    // Hand-over to the end screen one second after a win: calls this hook,
+    // which the end screen plugs into.
+    void ouvrirEcranFin();
+    std::function<void()> surOuvertureEcranFin;
+
+    // What the question window reads to keep clear of the playing token:
+    // the Top of a side's token (CamR, CamB) and of the centre's marker Lab(0).
+    float topPion(int numero) const;
+    float topCentre() const;
 
     // The counts of one side as its labels show them, for the end screen.
     struct Bilan {
@@ -95,8 +107,6 @@ public:
         QString posees; // LblQues
     };
     Bilan bilan(int camp) const;
-    // Hand-over from the win: loads the end screen.
-    void ouvrirEcranFin();
     // After a result was recorded: the best scores open one second later.
     void montrerScoresBientot();
     // The options window and the about box, over the board.
@@ -177,6 +187,8 @@ private:
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();
     void rendreLabelsTransparents();
+    // The counts and scores of both sides, from the answer counts.
+    void afficherComptes();
 
     // Move engine.
     void finirLeCoup(int s);

@@ -177,15 +177,7 @@ FrmCJeu::Bilan FrmCJeu::bilan(int camp) const
     return {c_.LblScor1->text(), c_.LblQuesR1->text(), c_.LblQues1->text()};
 }
 
-void FrmCJeu::ouvrirEcranFin() { prog.frmFin().Load(); }
-
 void FrmCJeu::montrerScoresBientot() { TimShowSco.setInterval(1000); }
-
-void FrmCJeu::TimFrmFin_Timer()
-{
-    TimFrmFin.setInterval(0);
-    ouvrirEcranFin();
-}
 
 void FrmCJeu::TimShowSco_Timer()
 {

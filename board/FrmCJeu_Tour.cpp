@@ -30,6 +30,9 @@ bool FrmCJeu::nomDuJoueur(QString& nom) const
 
 void FrmCJeu::CmdLance_Click()
 {
+    // The die is already rolling: a second click would roll it again.
+    if (Tim1.enMarche())
+        return;
     // A game never comes near the end of the counter; it stays there if one does.
     if (NbTours < std::numeric_limits<std::int16_t>::max())
         ++NbTours;

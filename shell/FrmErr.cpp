@@ -1,6 +1,7 @@
 #include "shell/FrmErr.h"
 
 #include "board/FrmCJeu.h"
+#include "play/FrmQuest.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Palette.h"
@@ -127,8 +128,11 @@ void FrmErr::Form_Unload(int&)
         prog.frmCJeu().setEnabled(true);
         break;
     case 128: // the question window failed to load
-        // The failed window is unloaded here once it exists; the board is given back.
-        prog.frmCJeu().setEnabled(true);
+        // Its unload hands back to the board, which scores a wrong answer.
+        if (prog.frmQuest().Charge())
+            prog.frmQuest().Unload();
+        else
+            prog.frmCJeu().setEnabled(true);
         break;
     case 109: // home screen
     case 127: // board

@@ -13,6 +13,8 @@ class FrmErr;
 class Frm3Charge;
 class FrmCJeu;
 class FrmDir;
+class FrmQuest;
+class FrmQuestC;
 class FrmEntraine;
 class FrmEponse;
 class FrmDetailScor;
@@ -53,6 +55,8 @@ public:
     Frm3Charge& frm3Charge() { return *frm3Charge_; }
     FrmCJeu& frmCJeu() { return *frmCJeu_; }
     FrmDir& frmDir() { return *frmDir_; }
+    FrmQuest& frmQuest() { return *frmQuest_; }
+    FrmQuestC& frmQuestC() { return *frmQuestC_; }
     FrmEntraine& frmEntraine() { return *frmEntraine_; }
     FrmEponse& frmEponse() { return *frmEponse_; }
     FrmDetailScor& frmDetailScor() { return *frmDetailScor_; }
@@ -68,6 +72,8 @@ private:
     std::unique_ptr<Frm3Charge> frm3Charge_;
     std::unique_ptr<FrmCJeu> frmCJeu_;
     std::unique_ptr<FrmDir> frmDir_;
+    std::unique_ptr<FrmQuest> frmQuest_;
+    std::unique_ptr<FrmQuestC> frmQuestC_;
     std::unique_ptr<FrmEntraine> frmEntraine_;
     std::unique_ptr<FrmEponse> frmEponse_;
     std::unique_ptr<FrmDetailScor> frmDetailScor_;
