@@ -60,6 +60,7 @@ private slots:
     void nonQualifie();
     void anneau();
     void ajoutImpossible();
+    void parLaMinuterieDeVictoire();
 };
 
 void TestEcranFin::bandes_data()
@@ -229,6 +230,22 @@ void TestEcranFin::ajoutImpossible()
     QVERIFY(!f.Charge());
     QVERIFY(!banc.prog->frmDetailScor().Charge());
     QVERIFY(banc.messagesEnOrdre());
+}
+
+// The board's timer armed at the win opens the end screen a second later.
+void TestEcranFin::parLaMinuterieDeVictoire()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    p.setEnabled(false);
+    p.TimFrmFin.setInterval(1000);
+    banc.horloge->advance(999);
+    QVERIFY(!banc.prog->frmFin().Charge());
+    banc.horloge->advance(1);
+    QVERIFY(banc.prog->frmFin().Charge());
+    banc.horloge->advance(250);
+    QVERIFY(banc.prog->frmFin().Visible());
+    QCOMPARE(ligne(banc.prog->frmFin(), 0), QStringLiteral("Bravo Solène !"));
 }
 
 QTEST_MAIN(TestEcranFin)
