@@ -5,38 +5,54 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QFrame;
 class chameleonButton;
 class ImagePlateau;
+class GlisserFenetre;
 
-// The board window: the hub of a board game. It keeps part of the game in
-// the captions of hidden labels (squares, token positions, remaining steps,
-// roll count, kind of game, current player); every other board window opens
+// The board window: the hub of a board game. Every other board window opens
 // over it and hands control back through one of its timers.
+//
+// The turn's timer chain: CmdLance -> Tim1 (the die) -> the fork's arrows
+// (CmdGO) or the direction window -> TimCoup, one step per tick, halting at a
+// fork for an arrow -> the question window -> TimRetQuest (the answer's
+// follow-up) -> TimImgCam (a won wedge) or TimFrmFin (the end screen).
 class FrmCJeu : public FenetreJeu {
 public:
     explicit FrmCJeu(Programme& programme);
 
-    // One side of the game, seen through the fields and controls that hold
-    // it. Side 1 plays the red token, side 2 the blue one.
+    // One side of the game. Side 1 plays the red token, side 2 the blue one.
+    // The square and the token's place return to 0 at each load, as the
+    // captions that show them do; the heading and counts are window fields.
     struct CampJoueur {
         int numero = 1;
-        QString& Parcours;
-        float& ReponsesJustes;
-        float& ReponsesFausses;
-        std::array<std::uint8_t, 6>& Triangles;
-        std::int16_t& NbTriangles;
-        QLabel* Cam;    // the token
-        QLabel* LblPos; // its square
-        QLabel* CTop;   // its Top and Left, in twips
-        QLabel* CLef;
+        int Case = 0;      // LblPos1 / LblPos2
+        float Top = 0;     // C1Top / C2Top, twips
+        float Left = 0;    // C1Lef / C2Lef, twips
+        QString Parcours;  // heading, "1-2"...
+        float ReponsesJustes = 0;
+        float ReponsesFausses = 0;
     };
     // Side 2 for code 2 (or any code other than 0 and 1), side 1 otherwise.
-    CampJoueur camp(int numero);
-    CampJoueur campQuiJoue();
+    CampJoueur& camp(int numero);
+    CampJoueur& campQuiJoue();
+
+    // Remaining steps of the move (LblCoup); none before the first roll.
+    std::optional<int> CoupsRestants;
+    // Players of the game set up (LblNJoueur, and LblJquiJ shows
+    // JoueurQuiJoue); none until the game is set up.
+    std::optional<int> NbJoueurs;
+    // The game has started: LblParTyp shows TypePartie.
+    bool PartieLancee = false;
+
+    // Rewrites every hidden state caption (LblTour, LblCoup, LblPos1/2,
+    // C1Top..C2Lef, LblParTyp, LblJquiJ, LblNJoueur) from the typed fields:
+    // the one place they are written.
+    void afficherEtat();
 
     // Window-level fields: they keep their values across loads; SubRAZ
     // resets the per-game ones.
@@ -46,12 +62,16 @@ public:
     std::uint8_t PartieTerminee = 0;
     QString FichierPartie;
     QString TexteDebut;
-    QString Parcours1;
-    QString Parcours2;
-    float ReponsesJustes1 = 0;
-    float ReponsesJustes2 = 0;
-    float ReponsesFausses1 = 0;
-    float ReponsesFausses2 = 0;
+private:
+    std::array<CampJoueur, 2> camps_{CampJoueur{1}, CampJoueur{2}};
+public:
+    // The sides' fields under their own names.
+    QString& Parcours1 = camps_[0].Parcours;
+    QString& Parcours2 = camps_[1].Parcours;
+    float& ReponsesJustes1 = camps_[0].ReponsesJustes;
+    float& ReponsesJustes2 = camps_[1].ReponsesJustes;
+    float& ReponsesFausses1 = camps_[0].ReponsesFausses;
+    float& ReponsesFausses2 = camps_[1].ReponsesFausses;
     std::uint8_t CodeTriangle = 0;
     double PriseX = 0;
     double PriseY = 0;
@@ -64,9 +84,42 @@ public:
 
     // Hand-over to the question window at the end of a move on a coloured
     // square or the centre (TypeCase and Categorie are set, the board is
-    // disabled). Until the question window exists, it only calls this hook.
+    // disabled): calls the hook, then loads the question window.
     void ouvrirFenetreQuestion();
     std::function<void()> surOuvertureQuestion;
+    // The question window has closed: the board is usable again and scores
+    // ReponseJuste 50 ms later (TimRetQuest).
+    void reprendreApresQuestion();
+    // Hand-over to the end screen one second after a win: calls this hook,
+    // which the end screen plugs into.
+    void ouvrirEcranFin();
+    std::function<void()> surOuvertureEcranFin;
+
+    // What the question window reads to keep clear of the playing token:
+    // the Top of a side's token (CamR, CamB) and of the centre's marker Lab(0).
+    float topPion(int numero) const;
+    float topCentre() const;
+
+    // The counts of one side as its labels show them, for the end screen.
+    struct Bilan {
+        QString score;  // LblScor
+        QString justes; // LblQuesR
+        QString posees; // LblQues
+    };
+    Bilan bilan(int camp) const;
+    // After a result was recorded: the best scores open one second later.
+    void montrerScoresBientot();
+    // The options window and the about box, over the board.
+    void ouvrirOptions();
+    void ouvrirAPropos();
+    // The rules document of the program folder, through the desktop.
+    void ouvrirRegles();
+
+    // Keys reach the board first: F1 (112) opens the rules document.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // A control dropped on the background or on LblInfo2 (x, y within it, in twips).
+    void ImgFond_DragDrop(QWidget* Source, float X, float Y);
+    void LblInfo2_DragDrop(QWidget* Source, float X, float Y);
 
     // Roll and fork choice.
     void CmdLance_Click();
@@ -93,6 +146,8 @@ public:
 protected:
     void creerControles() override;
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    bool Form_FermetureBureau() override;
 
 private:
     void TimDeb_Timer();
@@ -116,14 +171,29 @@ private:
     void CmdInfo_Click();
     void CmdAide_Click();
 
+    // Window shell: the close images, dragging the borderless board.
+    void But2_Click();
+    void But22_MouseMove();
+    void ImgFond_MouseMove(int Button, int Shift, float X, float Y);
+    void LblInfo2_MouseMove(int Button, int Shift, float X, float Y);
+    void ImgFond_MouseDown(int Button, int Shift, float X, float Y);
+    void LblInfo2_MouseDown(int Button, int Shift, float X, float Y);
+    void GlisserParTitre(float X, float Y);
+    // Wires the mouse and key handlers of the shell onto the controls.
+    void brancherCoque();
+    // "option.ret" then the question positions; a failure is told to the player.
+    void ecrireReglages();
+
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();
     void rendreLabelsTransparents();
+    // The counts and scores of both sides, from the answer counts.
+    void afficherComptes();
 
     // Move engine.
-    void faireUnPas(int s, const QString& parcours);
     void finirLeCoup(int s);
     void placerPion(int n, float top, float left);
+    QLabel* pion(const CampJoueur& camp) const;
     void comparerPions(int n);
     // The name of the player to act, by code; false for an unknown code.
     bool nomDuJoueur(QString& nom) const;
@@ -184,5 +254,6 @@ private:
         chameleonButton* CmdInfo = nullptr;
         chameleonButton* CmdAide = nullptr;
         QLineEdit* Foc = nullptr;
+        GlisserFenetre* glisser = nullptr;
     } c_;
 };

@@ -139,4 +139,46 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
     return Lecture::Ok;
 }
 
+Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque)
+{
+    octets.clear();
+    tronque = false;
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Lecture::Absent : Lecture::Illisible;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return Lecture::Illisible;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Lecture::PasOrdinaire;
+    }
+    octets.resize(static_cast<qsizetype>(limite) + 1);
+    qsizetype lu = 0;
+    Lecture resultat = Lecture::Ok;
+    while (lu < octets.size()) {
+        const ssize_t n = ::read(fd, octets.data() + lu, static_cast<size_t>(octets.size() - lu));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            resultat = Lecture::Illisible;
+            break;
+        }
+        if (n == 0)
+            break;
+        lu += n;
+    }
+    ::close(fd);
+    if (resultat != Lecture::Ok) {
+        octets.clear();
+        return resultat;
+    }
+    tronque = lu > limite;
+    octets.resize(std::min<qsizetype>(lu, static_cast<qsizetype>(limite)));
+    return Lecture::Ok;
+}
+
 } // namespace Fichiers

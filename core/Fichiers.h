@@ -26,6 +26,9 @@ enum class Lecture {
 // Reads a regular file of at most `limite` bytes into octets. Never blocks on
 // a FIFO and never reads more than limite + 1 bytes.
 Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets);
+// Reads at most the first `limite` bytes of a regular file; tronque tells
+// whether the file holds more. For formats that keep only their first lines.
+Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque);
 
 // Test seam: the steps of a write where a failure can be injected.
 enum class Etape { Ouverture, Ecriture, Vidage, Validation };

@@ -11,5 +11,7 @@ void enregistrerTout()
     enregistrerImagesAccueil();
     enregistrerImagesPlateau();
     enregistrerImagesQuizz();
+    enregistrerImagesQuestion();
+    enregistrerImagesResultats();
 }
 } // namespace Dessins

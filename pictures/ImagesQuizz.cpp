@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 namespace D = DispositionQuizz;
@@ -148,9 +150,10 @@ QPixmap fondReponse()
 // The category pictures: the category's colour with a white emblem.
 enum class Embleme { Globe, Etoile, Sablier, Livre, Feuille, Ballon };
 
-QPixmap imageCategorie(const QColor& couleur, Embleme embleme)
+QPixmap imageCategorie(const QColor& couleur, Embleme embleme, qreal largeurTwips = D::ImageCategorie.width(),
+                       qreal hauteurTwips = D::ImageCategorie.height())
 {
-    QPixmap pix = toile(D::ImageCategorie.width(), D::ImageCategorie.height());
+    QPixmap pix = toile(largeurTwips, hauteurTwips);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(pix.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -159,9 +162,13 @@ QPixmap imageCategorie(const QColor& couleur, Embleme embleme)
     g.setColorAt(1, couleur.darker(115));
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
     p.setBrush(g);
-    p.drawRoundedRect(r, 5, 5);
+    const qreal echelle = std::min(r.width() / 48.0, r.height() / 32.0);
+    p.drawRoundedRect(r, 5 * echelle, 5 * echelle);
 
-    const QPointF c = r.center();
+    // The emblem is drawn for the quiz's small picture and scaled to this one.
+    p.translate(r.center());
+    p.scale(echelle, echelle);
+    const QPointF c(0, 0);
     const QColor blanc(255, 255, 255);
     p.setPen(QPen(blanc, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -275,5 +282,12 @@ void enregistrerImagesQuizz()
     Images::enregistrer(QStringLiteral("IMGMAR"), [] { return imageCategorie(Palette::categorieMarron(), Embleme::Livre); });
     Images::enregistrer(QStringLiteral("IMGVER"), [] { return imageCategorie(Palette::categorieVert(), Embleme::Feuille); });
     Images::enregistrer(QStringLiteral("IMGORA"), [] { return imageCategorie(Palette::categorieOrange(), Embleme::Ballon); });
+}
+
+QPixmap imageCategorie(int k, float largeurTwips, float hauteurTwips)
+{
+    static const Embleme Emblemes[] = {Embleme::Globe, Embleme::Etoile, Embleme::Sablier,
+                                       Embleme::Livre, Embleme::Feuille, Embleme::Ballon};
+    return ::imageCategorie(Palette::categorie(k), Emblemes[k < 0 || k > 5 ? 0 : k], largeurTwips, hauteurTwips);
 }
 } // namespace Dessins

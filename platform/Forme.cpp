@@ -100,10 +100,18 @@ MinuterieForme::~MinuterieForme()
 Forme::Forme(Horloge& horloge, Forme* cadre, QString nom)
     : horloge_(horloge), cadre_(cadre), nom_(std::move(nom))
 {
+    if (cadre_)
+        cadre_->filles_.push_back(this);
 }
 
 Forme::~Forme()
 {
+    if (cadre_) {
+        auto& v = cadre_->filles_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    for (Forme* f : filles_)
+        f->cadre_ = nullptr;
     if (fenetre_)
         delete fenetre_.data();
 }
@@ -332,7 +340,25 @@ void Forme::geometrieChangeeParUtilisateur(const QRect& pixels)
     top_ = Twips::depuisPixels(pixels.y());
 }
 
-void Forme::fermetureDemandee() { Form_QueryUnloadSysteme(); }
+Forme* Forme::filleDevant() const
+{
+    if (!client_)
+        return nullptr;
+    // Children are kept in stacking order: the last one is on top.
+    const QObjectList& enfants = client_->children();
+    for (auto it = enfants.crbegin(); it != enfants.crend(); ++it)
+        for (Forme* f : filles_)
+            if (f->Visible() && f->fenetre() == *it)
+                return f;
+    return nullptr;
+}
+
+void Forme::fermetureDemandee()
+{
+    Forme* devant = filles_.empty() ? this : filleDevant();
+    if (devant)
+        devant->Form_FermetureBureau();
+}
 
 void Forme::redimensionnee()
 {

@@ -108,11 +108,17 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
     virtual void Form_Resize() {}
-    // The window manager asks to close a top-level window; by default it unloads.
-    virtual void Form_QueryUnloadSysteme() { Unload(); }
+    // The desktop asks to close the window (title-bar button, Alt+F4). The
+    // game's windows have no close button of their own: a window that has a
+    // way out runs it through its own button and returns true; the others
+    // refuse. A frame hands the request to the window in front of it.
+    virtual bool Form_FermetureBureau() { return false; }
 
 private:
     friend class MinuterieForme;
+    // The shown child window highest in the frame, if any.
+    Forme* filleDevant() const;
+    std::vector<Forme*> filles_;
     void appliquerGeometrie();
     void appliquerBordure();
 

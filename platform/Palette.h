@@ -16,6 +16,12 @@ inline QColor grisClair() { return bgr(0xC0C0C0); }
 inline QColor grisFonce() { return bgr(0x404040); }
 inline QColor rougeSombre() { return bgr(0x000080); }
 
+// The question window's verdict: right in blue, wrong in dark red; the
+// countdown and a time-out in orange-brown.
+inline QColor verdictBleu() { return bgr(0xC00000); }
+inline QColor verdictRouge() { return bgr(0x0000C0); }
+inline QColor brunOrange() { return bgr(0x0040C0); }
+
 // Caption bar of child windows and the skins' wood and cream tones.
 inline QColor titreHaut() { return QColor(0x2B, 0x3F, 0x8C); }
 inline QColor titreBas() { return QColor(0x16, 0x22, 0x5C); }

@@ -548,6 +548,14 @@ void FrmEntraine::CmdFerme_Click()
     Unload();
 }
 
+bool FrmEntraine::Form_FermetureBureau()
+{
+    if (!c.CmdFerme || !c.CmdFerme->isEnabled() || !c.CmdFerme->isVisible() || !Enabled())
+        return false;
+    CmdFerme_Click();
+    return true;
+}
+
 void FrmEntraine::Form_Unload(int& Cancel)
 {
     (void)Cancel;

@@ -408,6 +408,14 @@ void Frm2Dem::CmdInfo_Click()
 
 void Frm2Dem::CmdQuitter_Click() { prog.terminer(); }
 
+bool Frm2Dem::Form_FermetureBureau()
+{
+    if (!c.CmdQuitter || !c.CmdQuitter->isEnabled() || !Enabled())
+        return false;
+    CmdQuitter_Click();
+    return true;
+}
+
 void Frm2Dem::CmdVerrou_Click()
 {
     E.FenetreControle = 255;

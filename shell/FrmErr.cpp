@@ -1,9 +1,11 @@
 #include "shell/FrmErr.h"
 
 #include "board/FrmCJeu.h"
+#include "play/FrmQuest.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Palette.h"
+#include "play/FrmDetailScor.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
@@ -122,9 +124,15 @@ void FrmErr::Form_Unload(int&)
     // The follow-up of each place code lives here, in one place.
     switch (E.NumeroInterne) {
     case 105: // the best-scores window failed to load
-    case 128: // the question window failed to load
-        // The failed window is unloaded here once it exists; the board is given back.
+        prog.frmDetailScor().Unload();
         prog.frmCJeu().setEnabled(true);
+        break;
+    case 128: // the question window failed to load
+        // Its unload hands back to the board, which scores a wrong answer.
+        if (prog.frmQuest().Charge())
+            prog.frmQuest().Unload();
+        else
+            prog.frmCJeu().setEnabled(true);
         break;
     case 109: // home screen
     case 127: // board

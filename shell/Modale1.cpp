@@ -35,7 +35,7 @@ void Modale1::SubButtonMax()
 
 void Modale1::SubButtonClose()
 {
-    // No Close either: closing requests from the window manager are refused.
+    // No Close either: the game is left through its own buttons.
     fenetre()->setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
@@ -51,5 +51,7 @@ void Modale1::Form_Resize()
     if (E.OuvertEntraine == 1)
         CentrageModale(prog.frmEntraine());
 }
+
+void Modale1::finDuProgramme() { TimEND.setInterval(500); }
 
 void Modale1::TimEND_Timer() { prog.terminer(); }

@@ -5,6 +5,10 @@
 #include "core/Messages.h"
 #include "pictures/Dessins.h"
 #include "platform/ErreurExecution.h"
+#include "play/FrmDetailScor.h"
+#include "play/FrmFin.h"
+#include "play/FrmQuest.h"
+#include "play/FrmQuestC.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
@@ -24,15 +28,25 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     frm3Charge_ = std::make_unique<Frm3Charge>(*this);
     frmCJeu_ = std::make_unique<FrmCJeu>(*this);
     frmDir_ = std::make_unique<FrmDir>(*this);
+    frmQuest_ = std::make_unique<FrmQuest>(*this);
+    frmQuestC_ = std::make_unique<FrmQuestC>(*this);
     frmEntraine_ = std::make_unique<FrmEntraine>(*this);
     frmEponse_ = std::make_unique<FrmEponse>(*this);
+    frmDetailScor_ = std::make_unique<FrmDetailScor>(*this);
+    frmFin_ = std::make_unique<FrmFin>(*this);
+    // The win hands over to the end screen.
+    frmCJeu_->surOuvertureEcranFin = [this] { frmFin_->Load(); };
 }
 
 Programme::~Programme()
 {
     // Windows go before the frame that hosts them.
+    frmFin_.reset();
+    frmDetailScor_.reset();
     frmEponse_.reset();
     frmEntraine_.reset();
+    frmQuestC_.reset();
+    frmQuest_.reset();
     frmDir_.reset();
     frmCJeu_.reset();
     frm3Charge_.reset();

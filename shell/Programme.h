@@ -13,8 +13,12 @@ class FrmErr;
 class Frm3Charge;
 class FrmCJeu;
 class FrmDir;
+class FrmQuest;
+class FrmQuestC;
 class FrmEntraine;
 class FrmEponse;
+class FrmDetailScor;
+class FrmFin;
 
 // The running program: the shared state, the system services, the clock and
 // the one default instance of every window. Windows reach each other only
@@ -51,8 +55,12 @@ public:
     Frm3Charge& frm3Charge() { return *frm3Charge_; }
     FrmCJeu& frmCJeu() { return *frmCJeu_; }
     FrmDir& frmDir() { return *frmDir_; }
+    FrmQuest& frmQuest() { return *frmQuest_; }
+    FrmQuestC& frmQuestC() { return *frmQuestC_; }
     FrmEntraine& frmEntraine() { return *frmEntraine_; }
     FrmEponse& frmEponse() { return *frmEponse_; }
+    FrmDetailScor& frmDetailScor() { return *frmDetailScor_; }
+    FrmFin& frmFin() { return *frmFin_; }
 
 private:
     std::unique_ptr<Horloge> horloge_;
@@ -64,6 +72,10 @@ private:
     std::unique_ptr<Frm3Charge> frm3Charge_;
     std::unique_ptr<FrmCJeu> frmCJeu_;
     std::unique_ptr<FrmDir> frmDir_;
+    std::unique_ptr<FrmQuest> frmQuest_;
+    std::unique_ptr<FrmQuestC> frmQuestC_;
     std::unique_ptr<FrmEntraine> frmEntraine_;
     std::unique_ptr<FrmEponse> frmEponse_;
+    std::unique_ptr<FrmDetailScor> frmDetailScor_;
+    std::unique_ptr<FrmFin> frmFin_;
 };

@@ -1,6 +1,7 @@
 #include "shell/modele/Options.h"
 
 #include "core/EtatPartage.h"
+#include "core/Fichiers.h"
 #include "core/Texte1252.h"
 #include "platform/Services.h"
 
@@ -125,13 +126,9 @@ QByteArray composer(const EtatPartage& e)
     return contenu;
 }
 
-bool ecrireFichier(const EtatPartage& e)
+bool ecrireFichier(const EtatPartage& e, QString* raison)
 {
-    QSaveFile f(e.cheminProgramme(QString::fromLatin1(NomFichier)));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(composer(e));
-    return f.commit();
+    return Fichiers::essayerEcrireAtomique(e.cheminProgramme(QString::fromLatin1(NomFichier)), composer(e), raison);
 }
 
 } // namespace FichierOptions

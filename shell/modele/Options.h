@@ -19,8 +19,9 @@ bool lire(EtatPartage& etat, const QByteArray& contenu);
 bool lireFichier(EtatPartage& etat);
 // The file's content for the current fields (Windows-1252, CR LF).
 QByteArray composer(const EtatPartage& etat);
-// Writes the file of the program folder whole, or not at all.
-bool ecrireFichier(const EtatPartage& etat);
+// Writes the file of the program folder whole, or not at all; on failure
+// the reason goes to raison when given.
+bool ecrireFichier(const EtatPartage& etat, QString* raison = nullptr);
 } // namespace FichierOptions
 
 // The question positions in the settings store: application DirSav, section

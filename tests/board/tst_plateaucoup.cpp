@@ -122,7 +122,8 @@ void TestPlateauCoup::deAleatoire()
     QCOMPARE(banc.d.hasard->melanges, melanges + 1);
 }
 
-// Two clicks before the die shows: two rolls counted, one die thrown.
+// A second click while the die rolls is ignored: one roll counted, one die
+// thrown, and on a fork the help of the first roll.
 void TestPlateauCoup::secondClicAvantLeDe()
 {
     Banc banc;
@@ -132,12 +133,16 @@ void TestPlateauCoup::secondClicAvantLeDe()
     clic(p, QStringLiteral("CmdLance"));
     banc.horloge->advance(500);
     clic(p, QStringLiteral("CmdLance"));
-    banc.horloge->advance(999);
+    banc.horloge->advance(499);
     QCOMPARE(Banc::texte(p, "LblCoup"), QStringLiteral("- -"));
     banc.horloge->advance(1);
-    QCOMPARE(Banc::texte(p, "LblTour"), QStringLiteral("2"));
+    QCOMPARE(Banc::texte(p, "LblTour"), QStringLiteral("1"));
+    QCOMPARE(p.NbTours, 1);
     QCOMPARE(Banc::texte(p, "LblCoup"), QStringLiteral("4"));
+    QCOMPARE(Banc::texte(p, "LblInfo2"), QStringLiteral("\r\nCliquez sur la flèche qui\r\ncorrespond au parcours\r\n"
+                                                        "que vous voulez\r\nemprunter."));
     QCOMPARE(banc.d.hasard->script.size(), size_t(1));
+    QCOMPARE(sons(banc).count(QStringLiteral("WSon05.wav")), 1);
     banc.horloge->advance(5000);
     QCOMPARE(banc.d.hasard->script.size(), size_t(1));
 }

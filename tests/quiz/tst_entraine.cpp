@@ -138,6 +138,7 @@ private slots:
     void soundsFollowTheQuizBox_data();
     void soundsFollowTheQuizBox();
     void closingAsksUntilTheEnd();
+    void desktopCloseGoesThroughFermer();
 };
 
 void TestEntraine::introductionByCategory_data()
@@ -633,6 +634,23 @@ void TestEntraine::closingAsksUntilTheEnd()
     p.h().advance(5000);
     QVERIFY(!p.quiz().Charge());
     QCOMPARE(p.quiz().QuestionCourante, 1);
+    QVERIFY(p.banc.messagesEnOrdre());
+}
+
+// The desktop's close request runs "Fermer" with its question.
+void TestEntraine::desktopCloseGoesThroughFermer()
+{
+    Partie p;
+    p.ouvrir();
+    QWidget* cadre = p.banc.prog->modale1().fenetre();
+    p.banc.d.messages->prevoir(7, Quitter);
+    cadre->close();
+    QVERIFY(p.quiz().Visible());
+    p.banc.d.messages->prevoir(6, Quitter);
+    cadre->close();
+    QVERIFY(!p.quiz().Charge());
+    QVERIFY(p.banc.prog->frm2Dem().Charge());
+    QCOMPARE(p.banc.d.fin->fins, 0);
     QVERIFY(p.banc.messagesEnOrdre());
 }
 

@@ -1,0 +1,309 @@
+#include "board/FrmCJeu.h"
+#include "play/FrmDetailScor.h"
+#include "platform/ErreurExecution.h"
+#include "shell/Frm2Dem.h"
+#include "shell/FrmErr.h"
+#include "shell/Modale1.h"
+#include "support/Banc.h"
+#include "support/PlateauAide.h"
+
+#include <QDir>
+#include <QMouseEvent>
+
+using namespace PlateauAide;
+
+namespace {
+
+enum Route { BoutonQuitter, ImageFermer, Bureau };
+
+// Starts the closing by one of its routes; only the button waits.
+void fermer(Banc& banc, Route route)
+{
+    FrmCJeu& p = banc.prog->frmCJeu();
+    switch (route) {
+    case BoutonQuitter:
+        clic(p, "CmdQuitte");
+        banc.horloge->advance(349);
+        QVERIFY(p.Charge());
+        banc.horloge->advance(1);
+        break;
+    case ImageFermer:
+        clic(p, "But2");
+        break;
+    case Bureau:
+        banc.prog->modale1().fenetre()->close();
+        banc.horloge->advance(350);
+        break;
+    }
+}
+
+void souris(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton bouton = Qt::NoButton,
+            Qt::MouseButtons boutons = Qt::NoButton)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+const QByteArray OptionsAttendues = "Quest=4\r\nSonYN=1\r\nNomJ1=Sol\xE8ne\r\nNomJ2=Ilan\r\nNomJ3=Ma\xEBlle\r\n"
+                                    "Minut=0\r\nDuree=300\r\nArretQG=0\r\nAide=2\r\nVitesse=2\r\n";
+
+FrmCJeu& ouvrirPlateau(Banc& banc)
+{
+    FrmCJeu& p = ouvrir(banc, 1);
+    banc.E().Questionnaire = 4;
+    banc.E().Minut = 0;
+    banc.E().Duree = 300;
+    banc.E().PositionsQuestions[2][3] = 76;
+    banc.E().PositionsQuestions[2][4] = 75;
+    banc.d.reglages->ecritures = 0;
+    return p;
+}
+
+} // namespace
+
+// The board window's shell: the closing sequence by every route, a new
+// game, the close images, the rules, the dragging of the board.
+class TestPlateauCoque : public QObject {
+    Q_OBJECT
+private slots:
+    void fermeture_data();
+    void fermeture();
+    void nouvellePartie();
+    void optionsNonEcrites();
+    void bureauRefuseSousUneFenetre();
+    void accueilEtQuizzParLeBureau();
+    void imageFermer();
+    void regles_data();
+    void regles();
+    void meilleursScores();
+    void glisser_data();
+    void glisser();
+};
+
+void TestPlateauCoque::fermeture_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<bool>("modifiee");
+    QTest::addColumn<int>("reponse"); // 0: no question
+    for (auto [route, nom] : {std::pair{BoutonQuitter, "Quitter"}, {ImageFermer, "close image"}, {Bureau, "desktop"}}) {
+        QTest::addRow("%s, unchanged game", nom) << int(route) << false << 0;
+        QTest::addRow("%s, cancel", nom) << int(route) << true << int(ServiceMessages::Annuler);
+        QTest::addRow("%s, no", nom) << int(route) << true << int(ServiceMessages::Non);
+        QTest::addRow("%s, yes then dialog cancelled", nom) << int(route) << true << int(ServiceMessages::Oui);
+    }
+}
+
+void TestPlateauCoque::fermeture()
+{
+    QFETCH(int, route);
+    QFETCH(bool, modifiee);
+    QFETCH(int, reponse);
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    p.PartieModifiee = modifiee ? 1 : 0;
+    if (reponse)
+        banc.d.messages->prevoir(reponse, QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      "));
+    if (reponse == ServiceMessages::Oui)
+        banc.d.dialogues->prevoir(std::nullopt);
+    fermer(banc, Route(route));
+    if (reponse) {
+        QCOMPARE(banc.d.messages->boites().last().style, ServiceMessages::OuiNonAnnuler + ServiceMessages::Question);
+        QCOMPARE(banc.d.messages->boites().last().titre, banc.E().TitreProgramme);
+    }
+
+    if (reponse == ServiceMessages::Annuler) {
+        QVERIFY(p.Visible());
+        QVERIFY(!QFile::exists(banc.chemin("option.ret")));
+        QCOMPARE(banc.d.reglages->ecritures, 0);
+        QCOMPARE(banc.E().PositionsQuestions[2][3], 76);
+        banc.horloge->advance(2000);
+        QCOMPARE(banc.d.fin->fins, 0);
+        QVERIFY(banc.messagesEnOrdre());
+        return;
+    }
+    QVERIFY(!p.Charge());
+    QCOMPARE(banc.E().OuvertCJeu, 1);
+    QCOMPARE(banc.lireFichier("option.ret"), OptionsAttendues);
+    QCOMPARE(banc.d.reglages->ecritures, 6);
+    QCOMPARE(banc.d.reglages->valeurs.value("Lance/Quest2").section(':', 3, 4), QStringLiteral("1:75"));
+    QVERIFY(!banc.prog->frm2Dem().Charge());
+    banc.horloge->advance(499);
+    QCOMPARE(banc.d.fin->fins, 0);
+    banc.horloge->advance(1);
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// Back to the home screen with the names and choices kept; the program goes on.
+void TestPlateauCoque::nouvellePartie()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    p.PartieModifiee = 1;
+    // A cancelled closing drops the new-game request: quitting later ends the program.
+    banc.d.messages->prevoir(ServiceMessages::Annuler);
+    clic(p, "CmdNew");
+    QVERIFY(p.Visible());
+    QCOMPARE(p.NouvellePartie, 0);
+
+    banc.d.messages->prevoir(ServiceMessages::Non);
+    clic(p, "CmdNew");
+    QVERIFY(!p.Charge());
+    QCOMPARE(banc.E().OuvertCJeu, 0);
+    banc.horloge->advance(2000);
+    QVERIFY(banc.prog->frm2Dem().Visible());
+    QCOMPARE(Banc::texte(banc.prog->frm2Dem(), "TxtJ1"), QStringLiteral("Solène"));
+    QCOMPARE(banc.lireFichier("option.ret"), OptionsAttendues);
+    QCOMPARE(banc.d.reglages->ecritures, 6);
+    QCOMPARE(banc.d.fin->fins, 0);
+    QVERIFY(banc.messagesEnOrdre());
+
+    // The next start reads them back.
+    Banc suivant;
+    suivant.ecrireFichier("option.ret", banc.lireFichier("option.ret"));
+    *suivant.d.reglages = *banc.d.reglages;
+    suivant.demarrer();
+    QCOMPARE(suivant.E().NomJ3, QStringLiteral("Maëlle"));
+    QCOMPARE(suivant.E().Questionnaire, 4);
+    QCOMPARE(suivant.E().PositionsQuestions[2][3], 1);
+    QCOMPARE(suivant.E().PositionsQuestions[2][4], 75);
+}
+
+// "option.ret" that cannot be written: the player is told, the rest goes on.
+void TestPlateauCoque::optionsNonEcrites()
+{
+    Banc banc;
+    ouvrirPlateau(banc);
+    QVERIFY(QDir(banc.dossier.path()).mkdir("option.ret"));
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("option.ret"));
+    fermer(banc, ImageFermer);
+    QCOMPARE(banc.d.messages->boites().last().style, ServiceMessages::BoutonOK + ServiceMessages::Exclamation);
+    QCOMPARE(banc.d.reglages->ecritures, 6);
+    banc.horloge->advance(500);
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::bureauRefuseSousUneFenetre()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score"));
+    clic(p, "CmdScore");
+    banc.horloge->advance(200);
+    QVERIFY(banc.prog->frmDetailScor().Visible());
+    banc.prog->modale1().fenetre()->close();
+    banc.horloge->advance(2000);
+    QVERIFY(p.Charge());
+    QVERIFY(banc.prog->frmDetailScor().Visible());
+    QVERIFY(!QFile::exists(banc.chemin("option.ret")));
+    QCOMPARE(banc.d.fin->fins, 0);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::accueilEtQuizzParLeBureau()
+{
+    Banc banc;
+    banc.demarrer();
+    banc.horloge->advance(200);
+    // The error window refuses it.
+    banc.prog->SignalementErreur(114, ErreurExecution(ErreurExecution::FichierIntrouvable));
+    banc.prog->frmErr().fenetre()->close();
+    QVERIFY(banc.prog->frmErr().Visible());
+    banc.prog->frmErr().Unload();
+    QCOMPARE(banc.d.fin->fins, 0);
+    banc.prog->modale1().fenetre()->close();
+    QCOMPARE(banc.d.fin->fins, 1); // "Quitter" of the home screen
+}
+
+void TestPlateauCoque::imageFermer()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    QWidget* but22 = p.controle<QWidget>("But22");
+    QWidget* fond = p.controle<QWidget>("ImgFond");
+    QCOMPARE(p.controle<QWidget>("But2")->toolTip(), QStringLiteral("Quitter le programme"));
+    souris(but22, QEvent::MouseMove, QPoint(5, 5));
+    QVERIFY(!visible(p, "But22"));
+    QVERIFY(visible(p, "But2"));
+    souris(fond, QEvent::MouseMove, QPoint(300, 300));
+    QVERIFY(visible(p, "But22"));
+    QCOMPARE(p.PriseX, 300 * 15.0);
+    QCOMPARE(p.PriseY, 300 * 15.0);
+}
+
+void TestPlateauCoque::regles_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("ouvre");
+    QTest::newRow("F1") << int(Qt::Key_F1) << true;
+    QTest::newRow("F2") << int(Qt::Key_F2) << false;
+}
+
+void TestPlateauCoque::regles()
+{
+    QFETCH(int, touche);
+    QFETCH(bool, ouvre);
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    const QString regles = banc.E().cheminProgramme("Reglejeu.htm");
+    // Whatever control has the focus.
+    for (const char* nom : {"Foc", "CmdLance"}) {
+        banc.d.shell->ouverts.clear();
+        QWidget* w = p.controle<QWidget>(nom);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(touche));
+        QCOMPARE(banc.d.shell->ouverts, ouvre ? QStringList{regles} : QStringList{});
+    }
+    banc.d.shell->ouverts.clear();
+    clic(p, "CmdAide");
+    QCOMPARE(banc.d.shell->ouverts, QStringList{regles});
+    QVERIFY(p.Visible());
+}
+
+void TestPlateauCoque::meilleursScores()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score"));
+    clic(p, "CmdScore");
+    QVERIFY(!p.Enabled());
+    banc.horloge->advance(200);
+    clic(banc.prog->frmDetailScor(), "CmdFerme");
+    QVERIFY(p.Enabled());
+    // Options and about box hand over without leaving the board stuck.
+    clic(p, "CmdOption");
+    clic(p, "CmdInfo");
+    QVERIFY(p.Visible());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::glisser_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<int>("bouton");
+    QTest::newRow("background, left") << "ImgFond" << int(Qt::LeftButton);
+    QTest::newRow("background, right") << "ImgFond" << int(Qt::RightButton);
+    QTest::newRow("info, left") << "LblInfo2" << int(Qt::LeftButton);
+}
+
+void TestPlateauCoque::glisser()
+{
+    QFETCH(QString, controle);
+    QFETCH(int, bouton);
+    Banc banc;
+    FrmCJeu& p = ouvrirPlateau(banc);
+    QWidget* w = p.controle<QWidget>(controle);
+    const float left = p.Left(), top = p.Top();
+    const auto b = Qt::MouseButton(bouton);
+    souris(w, QEvent::MouseButtonPress, QPoint(40, 40), b, b);
+    souris(w, QEvent::MouseMove, QPoint(52, 30), Qt::NoButton, b);
+    souris(w, QEvent::MouseButtonRelease, QPoint(52, 30), b, Qt::NoButton);
+    QCOMPARE(p.Left(), left + 12 * 15);
+    QCOMPARE(p.Top(), top - 10 * 15);
+    souris(w, QEvent::MouseMove, QPoint(80, 80));
+    QCOMPARE(p.Left(), left + 12 * 15);
+}
+
+QTEST_MAIN(TestPlateauCoque)
+#include "tst_plateaucoque.moc"

@@ -1,0 +1,247 @@
+#include "platform/ErreurExecution.h"
+#include "play/FrmDetailScor.h"
+#include "play/modele/Scores.h"
+#include "shell/FrmErr.h"
+#include "support/Banc.h"
+#include "support/PlateauAide.h"
+
+#include <QListWidget>
+
+using namespace PlateauAide;
+
+namespace {
+
+QString fiche(int score, const QString& nom, int serie)
+{
+    return Scores::FicheScore(QString::number(score), QStringLiteral("12/03/15"), QStringLiteral("14:22"), nom,
+                              serie);
+}
+
+QByteArray fichier(const QStringList& lignes)
+{
+    QByteArray b;
+    for (const QString& l : lignes)
+        b += l.toLatin1() + "\r\n";
+    return b;
+}
+
+QStringList liste(const FrmDetailScor& f)
+{
+    QStringList l;
+    auto* lst = f.controle<QListWidget>(QStringLiteral("LST"));
+    for (int i = 0; lst && i < lst->count(); ++i)
+        l.append(lst->item(i)->text());
+    return l;
+}
+
+bool filtresActifs(const FrmDetailScor& f, bool attendu)
+{
+    for (const char* nom : {"Opt1", "Opt2", "Opt3", "Opt4"})
+        if (actif(f, QString::fromLatin1(nom)) != attendu)
+            return false;
+    return true;
+}
+
+// Opens the best scores from the board's button, as a player does.
+FrmDetailScor& ouvrirScores(Banc& banc)
+{
+    clic(banc.prog->frmCJeu(), QStringLiteral("CmdScore"));
+    banc.horloge->advance(200);
+    return banc.prog->frmDetailScor();
+}
+
+} // namespace
+
+// The best-scores window over the board: listing, filters, clearing,
+// trimming, closing.
+class TestMeilleursScores : public QObject {
+    Q_OBJECT
+private slots:
+    void aucunFichier();
+    void fichierVide();
+    void listeEtFiltres();
+    void elagage_data();
+    void elagage();
+    void effacer_data();
+    void effacer();
+    void fermeture_data();
+    void fermeture();
+    void echecDuChargement();
+};
+
+void TestMeilleursScores::aucunFichier()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score n'est actuellement enregistré."));
+    FrmDetailScor& f = ouvrirScores(banc);
+    QVERIFY(f.Visible());
+    QCOMPARE(f.Caption(), QStringLiteral("Les 30 meilleurs scores"));
+    QCOMPARE(banc.d.messages->boites().last().style, ServiceMessages::BoutonOK + ServiceMessages::Information);
+    QVERIFY(liste(f).isEmpty());
+    QVERIFY(filtresActifs(f, false));
+    QVERIFY(!actif(f, "CmdEffacer"));
+    QVERIFY(!p.Enabled());
+    QCOMPARE(Banc::texte(f, "Label1"), QStringLiteral("Classement"));
+    QCOMPARE(Banc::texte(f, "Label2"), QStringLiteral("Joueurs"));
+    QCOMPARE(Banc::texte(f, "Lbl"), QStringLiteral("Score"));
+    clic(f, "CmdFerme");
+    QVERIFY(!f.Charge());
+    QVERIFY(p.Enabled());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestMeilleursScores::fichierVide()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    banc.ecrireFichier("bestscor.ret", QByteArray());
+    FrmDetailScor& f = ouvrirScores(banc);
+    QVERIFY(f.Visible());
+    QVERIFY(liste(f).isEmpty());
+    QVERIFY(filtresActifs(f, false));
+    QVERIFY(actif(f, "CmdEffacer"));
+    banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("effacer le tableau"));
+    clic(f, "CmdEffacer");
+    QVERIFY(!QFile::exists(banc.chemin("bestscor.ret")));
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestMeilleursScores::listeEtFiltres()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    const QString a = fiche(40, "Ana", 1), b = fiche(95, "Bo", 2), c = fiche(60, "Cyd", 1), d = fiche(70, "Dan", 5);
+    const QString pasUnNombre = QStringLiteral("ab   12/03/15  14:22  Eve          ab    1");
+    banc.ecrireFichier("bestscor.ret", fichier({a, b, pasUnNombre, c, d}));
+    FrmDetailScor& f = ouvrirScores(banc);
+    const QStringList tous{"001  " + b.mid(5), "002  " + d.mid(5), "003  " + c.mid(5), "004  " + a.mid(5)};
+    QCOMPARE(liste(f), tous); // the line that is no number is silently left out
+    QVERIFY(!banc.prog->frmErr().Charge());
+    QVERIFY(filtresActifs(f, true));
+    QVERIFY(actif(f, "CmdEffacer"));
+    QCOMPARE(f.NbLignesScores, 5);
+
+    // Junior: ranked among themselves, and the line that is no number reported once.
+    clic(f, "Opt1");
+    QCOMPARE(liste(f), (QStringList{"001  " + c.mid(5), "002  " + a.mid(5)}));
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(banc.E().NumeroInterne, 115);
+    QCOMPARE(banc.E().NumeroErreur, 13.0f);
+    banc.prog->frmErr().Unload();
+
+    clic(f, "Opt2");
+    QCOMPARE(liste(f), QStringList{"001  " + b.mid(5)});
+    clic(f, "Opt3");
+    QVERIFY(liste(f).isEmpty());
+    clic(f, "Opt4");
+    QCOMPARE(liste(f), tous);
+    QVERIFY(!banc.prog->frmErr().Charge());
+    // The filters never touch the file.
+    QCOMPARE(banc.lireFichier("bestscor.ret"), fichier({a, b, pasUnNombre, c, d}));
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestMeilleursScores::elagage_data()
+{
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("gardees");
+    QTest::newRow("60: untouched") << 60 << 60;
+    QTest::newRow("61: best 60") << 61 << 60;
+}
+
+void TestMeilleursScores::elagage()
+{
+    QFETCH(int, lignes);
+    QFETCH(int, gardees);
+    Banc banc;
+    ouvrir(banc, 1);
+    QStringList l;
+    for (int i = 0; i < lignes; ++i)
+        l.append(fiche(1 + i, QStringLiteral("J%1").arg(i), 1 + i % 3)); // worst first
+    banc.ecrireFichier("bestscor.ret", fichier(l));
+    FrmDetailScor& f = ouvrirScores(banc);
+    const QStringList vus = liste(f);
+    QCOMPARE(vus.size(), 30);
+    QCOMPARE(vus.first(), "001  " + l.last().mid(5));
+    QCOMPARE(vus.last(), "030  " + l[lignes - 30].mid(5));
+    const auto apres = Scores::LectureScores(banc.chemin("bestscor.ret"));
+    QCOMPARE(apres->size(), gardees);
+    if (lignes > 60) {
+        QCOMPARE(apres->first(), l.last()); // rank order
+        QVERIFY(!apres->contains(l.first())); // the 61st is gone
+    } else {
+        QCOMPARE(*apres, l);
+    }
+}
+
+void TestMeilleursScores::effacer_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("no keeps everything") << int(ServiceMessages::Non);
+    QTest::newRow("yes clears") << int(ServiceMessages::Oui);
+}
+
+void TestMeilleursScores::effacer()
+{
+    QFETCH(int, reponse);
+    Banc banc;
+    ouvrir(banc, 1);
+    banc.ecrireFichier("bestscor.ret", fichier({fiche(80, "Ana", 1)}));
+    FrmDetailScor& f = ouvrirScores(banc);
+    banc.d.messages->prevoir(reponse, QStringLiteral("Voulez-vous vraiment effacer le tableau des scores ?            "));
+    clic(f, "CmdEffacer");
+    QCOMPARE(banc.d.messages->boites().last().style,
+             ServiceMessages::OuiNon + ServiceMessages::Question + ServiceMessages::DeuxiemeParDefaut);
+    const bool efface = reponse == ServiceMessages::Oui;
+    QCOMPARE(liste(f).isEmpty(), efface);
+    QCOMPARE(QFile::exists(banc.chemin("bestscor.ret")), !efface);
+    QVERIFY(filtresActifs(f, !efface));
+    QCOMPARE(actif(f, "CmdEffacer"), !efface);
+    if (efface) {
+        QCOMPARE(QApplication::focusWidget(), f.controle<QWidget>("Foc"));
+        // Reopened: the no-score message again.
+        clic(f, "CmdFerme");
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score"));
+        ouvrirScores(banc);
+    }
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestMeilleursScores::fermeture_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMeilleursScores::fermeture()
+{
+    QFETCH(int, touche);
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    banc.ecrireFichier("bestscor.ret", fichier({fiche(80, "Ana", 1)}));
+    FrmDetailScor& f = ouvrirScores(banc);
+    QWidget* foc = f.controle<QWidget>("Foc");
+    QCOMPARE(QApplication::focusWidget(), foc);
+    QTest::keyClick(foc, Qt::Key(touche));
+    QVERIFY(!f.Charge());
+    QVERIFY(p.Enabled());
+}
+
+// The error window closing a load report (place 105) unloads the window and gives the board back.
+void TestMeilleursScores::echecDuChargement()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    FrmDetailScor& f = banc.prog->frmDetailScor();
+    f.Load();
+    QVERIFY(!p.Enabled());
+    banc.prog->SignalementErreur(105, ErreurExecution(ErreurExecution::FichierIntrouvable));
+    banc.prog->frmErr().Unload();
+    QVERIFY(!f.Charge());
+    QVERIFY(p.Enabled());
+}
+
+QTEST_MAIN(TestMeilleursScores)
+#include "tst_meilleursscores.moc"
