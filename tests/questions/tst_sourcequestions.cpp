@@ -141,33 +141,47 @@ Lexique lexique(const QList<Question>& niveau)
     return lex;
 }
 
+// One line as the guard reads it, cut into words once.
+struct Lue {
+    QList<Mot> question;
+    QStringList clesQuestion; // small words aside
+    QStringList reponse;      // right answer's words, small words aside
+    bool reponseEnMajuscule = false;
+};
+
+Lue lue(const Question& q)
+{
+    Lue l;
+    l.question = mots(q.texte);
+    l.clesQuestion = clesPleines(l.question);
+    const QList<Mot> reponse = mots(q.bonne());
+    l.reponse = clesPleines(reponse);
+    for (const Mot& m : reponse)
+        if (l.reponse.size() == 1 && m.cle == l.reponse.first())
+            l.reponseEnMajuscule = m.brut.at(0).isUpper();
+    return l;
+}
+
 // Does the right answer of `a` stand in the question of `b`? Answers of two
 // words or more are looked for whole, small words aside; a one-word answer only
 // when it is a name, written with its capital in the other question. A name
 // standing in three questions or more of the level (France, Paris) frames the
 // bank and points at no one line.
-bool donneLaReponse(const Question& a, const Question& b, const Lexique& lex)
+bool donneLaReponse(const Lue& a, const Lue& b, const Lexique& lex)
 {
-    const QStringList reponse = clesPleines(mots(a.bonne()));
-    if (reponse.isEmpty())
-        return false;
-    const QList<Mot> question = mots(b.texte);
-    if (reponse.size() >= 2) {
-        const QStringList cles = clesPleines(question);
-        for (qsizetype i = 0; i + reponse.size() <= cles.size(); ++i)
-            if (cles.mid(i, reponse.size()) == reponse)
+    if (a.reponse.size() >= 2) {
+        for (qsizetype i = 0; i + a.reponse.size() <= b.clesQuestion.size(); ++i)
+            if (b.clesQuestion.mid(i, a.reponse.size()) == a.reponse)
                 return true;
         return false;
     }
-    const QString nom = reponse.first();
-    bool majuscule = false;
-    for (const Mot& m : mots(a.bonne()))
-        if (m.cle == nom)
-            majuscule = m.brut.at(0).isUpper();
-    if (!majuscule || lex.minuscules.contains(nom) || lex.questionsAvecNom.value(nom) >= 3)
+    if (a.reponse.isEmpty() || !a.reponseEnMajuscule)
         return false;
-    for (qsizetype i = 1; i < question.size(); ++i)
-        if (question[i].cle == nom && question[i].brut.at(0).isUpper())
+    const QString nom = a.reponse.first();
+    if (lex.minuscules.contains(nom) || lex.questionsAvecNom.value(nom) >= 3)
+        return false;
+    for (qsizetype i = 1; i < b.question.size(); ++i)
+        if (b.question[i].cle == nom && b.question[i].brut.at(0).isUpper())
             return true;
     return false;
 }
@@ -203,6 +217,8 @@ class TestSourceQuestions : public QObject {
     Q_OBJECT
 private slots:
     void banqueComplete();
+    void regleDeReponseDonnee_data();
+    void regleDeReponseDonnee();
     void aucuneReponseDonneeAilleurs();
     void suitesDeReponsesDistinctes();
 };
@@ -262,6 +278,43 @@ void TestSourceQuestions::banqueComplete()
     QCOMPARE(total, 1350);
 }
 
+void TestSourceQuestions::regleDeReponseDonnee_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<QString>("autre");
+    QTest::addColumn<QStringList>("ailleurs"); // more questions of the level
+    QTest::addColumn<bool>("donnee");
+
+    QTest::newRow("long answer, small words aside")
+        << "La forêt tropicale" << "Quel fleuve traverse la plus vaste forêt tropicale du monde ?" << QStringList{} << true;
+    QTest::newRow("long answer, accents and capitals aside")
+        << "Le mur de Berlin" << "En quelle année le Mur de berlin a-t-il été construit ?" << QStringList{} << true;
+    QTest::newRow("long answer, words apart")
+        << "La forêt tropicale" << "Quelle forêt borde la côte tropicale ?" << QStringList{} << false;
+    QTest::newRow("name")
+        << "Mario" << "Quelle princesse Mario doit-il souvent délivrer ?" << QStringList{} << true;
+    QTest::newRow("word written small elsewhere is no name")
+        << "Trois" << "Qui a écrit « Les Trois Mousquetaires » ?" << QStringList{"Combien de trois en trois ?"} << false;
+    QTest::newRow("name framing the level")
+        << "Paris" << "Quel fleuve traverse Paris ?"
+        << QStringList{"Quel musée de Paris est le plus grand ?", "Quelle gare de Paris dessert Lille ?"} << false;
+    QTest::newRow("name in two questions")
+        << "Paris" << "Quel fleuve traverse Paris ?" << QStringList{"Quel musée de Paris est le plus grand ?"} << true;
+}
+
+void TestSourceQuestions::regleDeReponseDonnee()
+{
+    QFETCH(QString, reponse);
+    QFETCH(QString, autre);
+    QFETCH(QStringList, ailleurs);
+    QFETCH(bool, donnee);
+    QList<Question> niveau;
+    for (const QString& texte : QStringList{"Quelle est la réponse ?", autre} + ailleurs)
+        niveau << Question{texte, {"x", "y", "z", "w"}, 1, {}, {}, {}};
+    niveau[0].propositions[0] = reponse;
+    QCOMPARE(donneLaReponse(lue(niveau[0]), lue(niveau[1]), lexique(niveau)), donnee);
+}
+
 void TestSourceQuestions::aucuneReponseDonneeAilleurs()
 {
     QStringList fautes;
@@ -274,10 +327,15 @@ void TestSourceQuestions::aucuneReponseDonneeAilleurs()
             if (q.niveau == niveau)
                 duNiveau << q;
         const Lexique lex = lexique(duNiveau);
-        for (const Question& a : duNiveau) {
-            for (const Question& b : duNiveau) {
-                if (a.lieu == b.lieu || !donneLaReponse(a, b, lex))
+        QList<Lue> lues;
+        for (const Question& q : duNiveau)
+            lues << lue(q);
+        for (qsizetype i = 0; i < duNiveau.size(); ++i) {
+            for (qsizetype j = 0; j < duNiveau.size(); ++j) {
+                if (i == j || !donneLaReponse(lues[i], lues[j], lex))
                     continue;
+                const Question& a = duNiveau[i];
+                const Question& b = duNiveau[j];
                 const QString paire = a.lieu + '|' + a.bonne() + '|' + b.lieu;
                 if (revues.contains(paire))
                     excusees.remove(paire);
