@@ -467,8 +467,6 @@ void FrmCJeu::TimImgCam_Timer() { TimImgCam.setInterval(0); }
 void FrmCJeu::TimFrmFin_Timer() { TimFrmFin.setInterval(0); }
 void FrmCJeu::TimShowSco_Timer() { TimShowSco.setInterval(0); }
 void FrmCJeu::TimQuit_Timer() { TimQuit.setInterval(0); }
-void FrmCJeu::CmdEnregistre_Click() {}
-void FrmCJeu::CmdOuvre_Click() {}
 void FrmCJeu::CmdNew_Click() {}
 void FrmCJeu::CmdQuitte_Click() {}
 void FrmCJeu::CmdScore_Click() {}
