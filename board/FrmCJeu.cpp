@@ -84,23 +84,44 @@ FrmCJeu::FrmCJeu(Programme& programme)
 {
 }
 
-FrmCJeu::CampJoueur FrmCJeu::camp(int numero)
-{
-    if (numero == 2)
-        return {2, Parcours2, ReponsesJustes2, ReponsesFausses2, E.Triangles2, E.NbTriangles2,
-                c_.CamB, c_.LblPos2, c_.C2Top, c_.C2Lef};
-    return {1, Parcours1, ReponsesJustes1, ReponsesFausses1, E.Triangles1, E.NbTriangles1,
-            c_.CamR, c_.LblPos1, c_.C1Top, c_.C1Lef};
-}
+FrmCJeu::CampJoueur& FrmCJeu::camp(int numero) { return camps_[numero == 2 ? 1 : 0]; }
 
-FrmCJeu::CampJoueur FrmCJeu::campQuiJoue()
+FrmCJeu::CampJoueur& FrmCJeu::campQuiJoue()
 {
     return camp(E.JoueurQuiJoue == 0 || E.JoueurQuiJoue == 1 ? 1 : 2);
+}
+
+QLabel* FrmCJeu::pion(const CampJoueur& camp) const { return camp.numero == 2 ? c_.CamB : c_.CamR; }
+
+void FrmCJeu::afficherEtat()
+{
+    if (!c_.Fra1)
+        return;
+    const QString vide = QStringLiteral("- -");
+    c_.LblTour->setText(NbTours > 0 ? QString::number(NbTours) : vide);
+    c_.LblCoup->setText(CoupsRestants ? QString::number(*CoupsRestants) : vide);
+    c_.LblParTyp->setText(PartieLancee ? QString::number(E.TypePartie) : vide);
+    c_.LblNJoueur->setText(NbJoueurs ? QString::number(*NbJoueurs) : vide);
+    c_.LblJquiJ->setText(NbJoueurs ? QString::number(E.JoueurQuiJoue) : vide);
+    const CampJoueur& c1 = camps_[0];
+    const CampJoueur& c2 = camps_[1];
+    c_.LblPos1->setText(QString::number(c1.Case));
+    c_.LblPos2->setText(QString::number(c2.Case));
+    c_.C1Top->setText(texteNombre(c1.Top));
+    c_.C1Lef->setText(texteNombre(c1.Left));
+    c_.C2Top->setText(texteNombre(c2.Top));
+    c_.C2Lef->setText(texteNombre(c2.Left));
 }
 
 void FrmCJeu::creerControles()
 {
     c_ = Controles{};
+    // The turn state is back to its design values with the captions that show it.
+    for (CampJoueur& c : camps_)
+        c.Case = 0, c.Top = 0, c.Left = 0;
+    CoupsRestants.reset();
+    NbJoueurs.reset();
+    PartieLancee = false;
     QWidget* w = client();
     using Controle::tableau;
     const QColor creme = Palette::creme();
@@ -263,35 +284,35 @@ void FrmCJeu::creerControles()
     struct DefEtat {
         QLabel** ctl;
         const char* nom;
-        const char* caption;
         const char* libelle;
     };
     const DefEtat etats[] = {
-        {&c_.LblTour, "LblTour", "- -", "Tour"},
-        {&c_.LblCoup, "LblCoup", "- -", "Coups à jouer"},
-        {&c_.LblPos1, "LblPos1", "0", "Position du cam"},
-        {&c_.LblPos2, "LblPos2", "0", "Position du cam"},
-        {&c_.LblParTyp, "LblParTyp", "- -", "Typ partie (123 quizz)"},
-        {&c_.LblJquiJ, "LblJquiJ", "- -", "Joueur  doit jouer 012"},
-        {&c_.LblNJoueur, "LblNJoueur", "- -", "Nombre de joueurs"},
-        {&c_.C1Top, "C1Top", "0", "Cam1 Top"},
-        {&c_.C1Lef, "C1Lef", "0", "Cam1 Left"},
-        {&c_.C2Top, "C2Top", "0", "Cam2 Top"},
-        {&c_.C2Lef, "C2Lef", "0", "Cam2 Left"},
+        {&c_.LblTour, "LblTour", "Tour"},
+        {&c_.LblCoup, "LblCoup", "Coups à jouer"},
+        {&c_.LblPos1, "LblPos1", "Position du cam"},
+        {&c_.LblPos2, "LblPos2", "Position du cam"},
+        {&c_.LblParTyp, "LblParTyp", "Typ partie (123 quizz)"},
+        {&c_.LblJquiJ, "LblJquiJ", "Joueur  doit jouer 012"},
+        {&c_.LblNJoueur, "LblNJoueur", "Nombre de joueurs"},
+        {&c_.C1Top, "C1Top", "Cam1 Top"},
+        {&c_.C1Lef, "C1Lef", "Cam1 Left"},
+        {&c_.C2Top, "C2Top", "Cam2 Top"},
+        {&c_.C2Lef, "C2Lef", "Cam2 Left"},
     };
     int ligne = 0;
     for (const DefEtat& d : etats) {
         Controle::Label(c_.Fra1, QStringLiteral("LblFra1(%1)").arg(ligne), QString::fromUtf8(d.libelle), 60,
                         60 + ligne * 300, 1800, 285);
-        *d.ctl = Controle::Label(c_.Fra1, QString::fromLatin1(d.nom), QString::fromLatin1(d.caption), 1920,
-                                 60 + ligne * 300, 960, 285);
+        *d.ctl = Controle::Label(c_.Fra1, QString::fromLatin1(d.nom), QString(), 1920, 60 + ligne * 300, 960, 285);
         ++ligne;
     }
+    afficherEtat();
 }
 
 void FrmCJeu::Form_Load()
 {
     SubRAZ();
+    afficherEtat();
     c_.LblVersion->setText(QStringLiteral("Version ") + E.VersionProgramme + E.SautLigne +
                            QStringLiteral("1350 questions"));
     try {
@@ -359,7 +380,8 @@ void FrmCJeu::TimDeb_Timer()
 {
     TimDeb.setInterval(0);
     try {
-        c_.LblParTyp->setText(QString::number(E.TypePartie));
+        PartieLancee = true;
+        afficherEtat();
         E.Direction = QStringLiteral("NEANT");
         Show();
         if (E.FenetreControle > 254) {
@@ -369,6 +391,7 @@ void FrmCJeu::TimDeb_Timer()
             miseEnPlaceDeuxJoueurs();
         else if (E.TypePartie == 1)
             miseEnPlaceUnJoueur();
+        afficherEtat();
         prog.JouerSon(QStringLiteral("WSon04.wav"));
         Show();
     } catch (const ErreurExecution& e) {
@@ -382,7 +405,7 @@ void FrmCJeu::TimDeb_Timer()
 
 void FrmCJeu::miseEnPlaceDeuxJoueurs()
 {
-    c_.LblNJoueur->setText(QStringLiteral("2"));
+    NbJoueurs = 2;
     c_.LblJ1->setText(E.NomJ2);
     c_.LblJ2->setText(E.NomJ3);
 
@@ -392,10 +415,11 @@ void FrmCJeu::miseEnPlaceDeuxJoueurs()
     Controle::setLeft(c_.CamR, left0 - 240);
     Controle::setTop(c_.CamB, top0 + 180);
     Controle::setLeft(c_.CamB, left0 + 270);
-    c_.C1Top->setText(texteNombre(Controle::Top(c_.CamR)));
-    c_.C1Lef->setText(texteNombre(Controle::Left(c_.CamR)));
-    c_.C2Top->setText(texteNombre(Controle::Top(c_.CamB)));
-    c_.C2Lef->setText(texteNombre(Controle::Left(c_.CamB)));
+    camps_[0].Top = Controle::Top(c_.CamR);
+    camps_[0].Left = Controle::Left(c_.CamR);
+    camps_[1].Top = Controle::Top(c_.CamB);
+    camps_[1].Left = Controle::Left(c_.CamB);
+    afficherEtat();
 
     prog.services.hasard->Randomize();
     const int premier = static_cast<int>(2 * prog.services.hasard->Rnd() + 1);
@@ -423,13 +447,13 @@ void FrmCJeu::miseEnPlaceDeuxJoueurs()
 
     (premier == 1 ? c_.Img1Ora : c_.Img2Ora)->show();
     E.JoueurQuiJoue = static_cast<std::uint8_t>(premier);
-    c_.LblJquiJ->setText(QString::number(premier));
+    afficherEtat();
 }
 
 void FrmCJeu::miseEnPlaceUnJoueur()
 {
     const QString& S = E.SautLigne;
-    c_.LblNJoueur->setText(QStringLiteral("1"));
+    NbJoueurs = 1;
     c_.LblInfo1->setText(E.NomJ1);
     TexteDebut = QStringLiteral("Pour commencer la") + S + QStringLiteral("partie, cliquez sur:") + S + S +
                  QStringLiteral("'' Lancer le dé ''");
@@ -437,11 +461,11 @@ void FrmCJeu::miseEnPlaceUnJoueur()
 
     Controle::setTop(c_.CamR, Controle::Top(c_.Lab[0]));
     Controle::setLeft(c_.CamR, Controle::Left(c_.Lab[0]));
-    c_.C1Top->setText(texteNombre(Controle::Top(c_.CamR)));
-    c_.C1Lef->setText(texteNombre(Controle::Left(c_.CamR)));
+    camps_[0].Top = Controle::Top(c_.CamR);
+    camps_[0].Left = Controle::Left(c_.CamR);
 
     E.JoueurQuiJoue = 0;
-    c_.LblJquiJ->setText(QStringLiteral("0"));
+    afficherEtat();
     c_.LblJ1->setText(E.NomJ1);
 
     c_.ImgCam2->hide();

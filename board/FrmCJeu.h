@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -15,31 +16,45 @@ class chameleonButton;
 class ImagePlateau;
 struct FichePartie;
 
-// The board window: the hub of a board game. It keeps part of the game in
-// the captions of hidden labels (squares, token positions, remaining steps,
-// roll count, kind of game, current player); every other board window opens
+// The board window: the hub of a board game. Every other board window opens
 // over it and hands control back through one of its timers.
+//
+// The turn's timer chain: CmdLance -> Tim1 (the die) -> the fork's arrows
+// (CmdGO) or the direction window -> TimCoup, one step per tick, halting at a
+// fork for an arrow -> the question window -> TimRetQuest (the answer's
+// follow-up) -> TimImgCam (a won wedge) or TimFrmFin (the end screen).
 class FrmCJeu : public FenetreJeu {
 public:
     explicit FrmCJeu(Programme& programme);
 
-    // One side of the game, seen through the fields and controls that hold
-    // it. Side 1 plays the red token, side 2 the blue one.
+    // One side of the game. Side 1 plays the red token, side 2 the blue one.
+    // The square and the token's place return to 0 at each load, as the
+    // captions that show them do; the heading and counts are window fields.
     struct CampJoueur {
         int numero = 1;
-        QString& Parcours;
-        float& ReponsesJustes;
-        float& ReponsesFausses;
-        std::array<std::uint8_t, 6>& Triangles;
-        std::int16_t& NbTriangles;
-        QLabel* Cam;    // the token
-        QLabel* LblPos; // its square
-        QLabel* CTop;   // its Top and Left, in twips
-        QLabel* CLef;
+        int Case = 0;      // LblPos1 / LblPos2
+        float Top = 0;     // C1Top / C2Top, twips
+        float Left = 0;    // C1Lef / C2Lef, twips
+        QString Parcours;  // heading, "1-2"...
+        float ReponsesJustes = 0;
+        float ReponsesFausses = 0;
     };
     // Side 2 for code 2 (or any code other than 0 and 1), side 1 otherwise.
-    CampJoueur camp(int numero);
-    CampJoueur campQuiJoue();
+    CampJoueur& camp(int numero);
+    CampJoueur& campQuiJoue();
+
+    // Remaining steps of the move (LblCoup); none before the first roll.
+    std::optional<int> CoupsRestants;
+    // Players of the game set up (LblNJoueur, and LblJquiJ shows
+    // JoueurQuiJoue); none until the game is set up.
+    std::optional<int> NbJoueurs;
+    // The game has started: LblParTyp shows TypePartie.
+    bool PartieLancee = false;
+
+    // Rewrites every hidden state caption (LblTour, LblCoup, LblPos1/2,
+    // C1Top..C2Lef, LblParTyp, LblJquiJ, LblNJoueur) from the typed fields:
+    // the one place they are written.
+    void afficherEtat();
 
     // Window-level fields: they keep their values across loads; SubRAZ
     // resets the per-game ones.
@@ -49,12 +64,16 @@ public:
     std::uint8_t PartieTerminee = 0;
     QString FichierPartie;
     QString TexteDebut;
-    QString Parcours1;
-    QString Parcours2;
-    float ReponsesJustes1 = 0;
-    float ReponsesJustes2 = 0;
-    float ReponsesFausses1 = 0;
-    float ReponsesFausses2 = 0;
+private:
+    std::array<CampJoueur, 2> camps_{CampJoueur{1}, CampJoueur{2}};
+public:
+    // The sides' fields under their own names.
+    QString& Parcours1 = camps_[0].Parcours;
+    QString& Parcours2 = camps_[1].Parcours;
+    float& ReponsesJustes1 = camps_[0].ReponsesJustes;
+    float& ReponsesJustes2 = camps_[1].ReponsesJustes;
+    float& ReponsesFausses1 = camps_[0].ReponsesFausses;
+    float& ReponsesFausses2 = camps_[1].ReponsesFausses;
     std::uint8_t CodeTriangle = 0;
     double PriseX = 0;
     double PriseY = 0;
@@ -127,9 +146,9 @@ private:
     void rendreLabelsTransparents();
 
     // Move engine.
-    void faireUnPas(int s, const QString& parcours);
     void finirLeCoup(int s);
     void placerPion(int n, float top, float left);
+    QLabel* pion(const CampJoueur& camp) const;
     void comparerPions(int n);
     // The name of the player to act, by code; false for an unknown code.
     bool nomDuJoueur(QString& nom) const;
@@ -142,8 +161,8 @@ private:
         std::uint8_t TypePartie = 0, JoueurQuiJoue = 0, PartieTerminee = 0;
         QString NomJ1, NomJ2, NomJ3;
         std::int16_t NbTours = 0;
-        float ReponsesJustes1 = 0, ReponsesJustes2 = 0, ReponsesFausses1 = 0, ReponsesFausses2 = 0;
-        QString Parcours1, Parcours2;
+        std::array<CampJoueur, 2> camps;
+        std::optional<int> NbJoueurs;
         std::array<std::uint8_t, 6> Triangles1{}, Triangles2{};
         std::int16_t NbTriangles1 = 0, NbTriangles2 = 0;
         // Captions, places, visibility and state of the controls an open writes.

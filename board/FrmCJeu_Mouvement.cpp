@@ -4,6 +4,7 @@
 #include "board/FrmCJeu.h"
 
 #include "board/ImagePlateau.h"
+#include "board/modele/Moteur.h"
 #include "board/modele/Plateau.h"
 #include "core/Categories.h"
 #include "platform/Controles.h"
@@ -13,39 +14,35 @@
 void FrmCJeu::TimCoup_Timer()
 {
     setEnabled(false);
-    CampJoueur camp = campQuiJoue();
+    CampJoueur& camp = campQuiJoue();
     camp.Parcours = Plateau::TourneParcours(camp.Parcours, E.Direction);
-    const int s = camp.LblPos->text().toInt();
-    const QString parcours = camp.Parcours;
     E.Direction = QStringLiteral("NEANT");
+    const int s = camp.Case;
 
-    // A forced die value can be negative: such a count ends the move at once
-    // rather than walk the token for ever.
-    if (c_.LblCoup->text().toInt() <= 0)
-        finirLeCoup(s);
-    else
-        faireUnPas(s, parcours);
-}
-
-void FrmCJeu::faireUnPas(int s, const QString& parcours)
-{
-    CampJoueur camp = campQuiJoue();
+    Moteur::Situation situation;
+    situation.case_ = s;
+    situation.restants = CoupsRestants.value_or(0);
+    situation.parcours = camp.Parcours;
     const Plateau::PlageFleches plage = Plateau::FlechesEmbranchement(s);
-    if (plage.premiere >= 0 && c_.CmdGO[plage.premiere]->isHidden()) {
-        // Just reached a fork with steps left.
-        bool triangleAcquis = false;
-        if (Plateau::quartierGeneral(s)) {
-            const int k = Categories::indexDuCode(Plateau::CategorieQuartier(s));
-            triangleAcquis = k >= 0 && camp.Triangles[k] == 1;
-        }
-        const float top = Controle::Top(c_.Lab[s]) + Plateau::DecalagePionTop;
-        const float left = Controle::Left(c_.Lab[s]) + Plateau::DecalagePionLeft;
-        if (E.ArretQG == 1 && (s == Plateau::Centre || (Plateau::quartierGeneral(s) && !triangleAcquis))) {
-            // Stop here: the next tick ends the move.
-            c_.LblCoup->setText(QStringLiteral("0"));
-            placerPion(s, top, left);
-            return;
-        }
+    situation.flechesMontrees = plage.premiere >= 0 && !c_.CmdGO[plage.premiere]->isHidden();
+    situation.arretQG = E.ArretQG == 1;
+    situation.triangles = E.triangles(camp.numero);
+    const Moteur::Pas pas = Moteur::pasSuivant(situation);
+
+    switch (pas.geste) {
+    case Moteur::Geste::Fin:
+        if (situation.restants > 0)
+            CoupsRestants = 0;
+        afficherEtat();
+        finirLeCoup(s);
+        return;
+    case Moteur::Geste::Arret:
+        // The next tick ends the move.
+        CoupsRestants = 0;
+        placerPion(s, Controle::Top(c_.Lab[s]) + Plateau::DecalagePionTop,
+                   Controle::Left(c_.Lab[s]) + Plateau::DecalagePionLeft);
+        return;
+    case Moteur::Geste::Halte: {
         QString nom;
         if (nomDuJoueur(nom))
             c_.LblInfo1->setText(nom);
@@ -53,33 +50,29 @@ void FrmCJeu::faireUnPas(int s, const QString& parcours)
         afficherFleches(s, true);
         setEnabled(true);
         TimCoup.setInterval(0);
-        placerPion(s, top, left);
+        placerPion(s, Controle::Top(c_.Lab[s]) + Plateau::DecalagePionTop,
+                   Controle::Left(c_.Lab[s]) + Plateau::DecalagePionLeft);
         return;
     }
-
-    const int n = Plateau::CaseSuivante(s, parcours);
-    if (n == Plateau::Aucune) {
-        // Only an edited saved game leads here: the move ends where the token stands.
-        c_.LblCoup->setText(QStringLiteral("0"));
-        finirLeCoup(s);
+    case Moteur::Geste::Avancer:
+        cacherToutesLesFleches();
+        CoupsRestants = situation.restants - 1;
+        prog.JouerSon(QStringLiteral("WSon01.wav"));
+        placerPion(pas.suivante, Controle::Top(c_.Lab[pas.suivante]) + Plateau::DecalagePionTop,
+                   Controle::Left(c_.Lab[pas.suivante]) + Plateau::DecalagePionLeft);
         return;
     }
-    const float top = Controle::Top(c_.Lab[n]) + Plateau::DecalagePionTop;
-    const float left = Controle::Left(c_.Lab[n]) + Plateau::DecalagePionLeft;
-    cacherToutesLesFleches();
-    c_.LblCoup->setText(QString::number(c_.LblCoup->text().toInt() - 1));
-    prog.JouerSon(QStringLiteral("WSon01.wav"));
-    placerPion(n, top, left);
 }
 
 void FrmCJeu::placerPion(int n, float top, float left)
 {
-    CampJoueur camp = campQuiJoue();
-    Controle::setTop(camp.Cam, top);
-    Controle::setLeft(camp.Cam, left);
-    camp.LblPos->setText(QString::number(n));
-    camp.CTop->setText(texteNombre(top));
-    camp.CLef->setText(texteNombre(left));
+    CampJoueur& camp = campQuiJoue();
+    Controle::setTop(pion(camp), top);
+    Controle::setLeft(pion(camp), left);
+    camp.Case = n;
+    camp.Top = top;
+    camp.Left = left;
+    afficherEtat();
     comparerPions(n);
 }
 

@@ -49,29 +49,28 @@ FichePartie FrmCJeu::fichePartie() const
     f.JoueurQuiJoue = E.JoueurQuiJoue;
     f.Nom1 = c_.LblJ1->text();
     f.Nom2 = c_.LblJ2->text();
-    f.Tours = c_.LblTour->text();
-    struct Source {
-        QLabel *ques, *justes, *fausses, *score, *top, *left, *pos;
-        const QString& parcours;
+    // The turn state from its typed fields (their captions show "- -" before a first roll).
+    f.Tours = QString::number(NbTours);
+    struct Compte {
+        QLabel *ques, *justes, *fausses, *score;
         const std::array<std::uint8_t, 6>& triangles;
     };
-    const Source sources[2] = {
-        {c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1, c_.C1Top, c_.C1Lef, c_.LblPos1, Parcours1,
-         E.Triangles1},
-        {c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.C2Top, c_.C2Lef, c_.LblPos2, Parcours2,
-         E.Triangles2},
+    const Compte comptes[2] = {
+        {c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1, E.Triangles1},
+        {c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, E.Triangles2},
     };
     for (int i = 0; i < 2; ++i) {
-        const Source& s = sources[i];
+        const Compte& s = comptes[i];
+        const CampJoueur& camp = camps_[i];
         FichePartie::Camp& c = f.camps[i];
         c.Questions = s.ques->text();
         c.Justes = s.justes->text();
         c.Fausses = s.fausses->text();
         c.Score = s.score->text();
-        c.Top = s.top->text();
-        c.Left = s.left->text();
-        c.Parcours = s.parcours;
-        c.Case = s.pos->text();
+        c.Top = texteNombre(camp.Top);
+        c.Left = texteNombre(camp.Left);
+        c.Parcours = camp.Parcours;
+        c.Case = QString::number(camp.Case);
         c.Triangles = s.triangles;
     }
     return f;
@@ -109,17 +108,16 @@ FrmCJeu::InstantanePartie FrmCJeu::prendreInstantane() const
     i.PartieTerminee = PartieTerminee;
     i.NomJ1 = E.NomJ1, i.NomJ2 = E.NomJ2, i.NomJ3 = E.NomJ3;
     i.NbTours = NbTours;
-    i.ReponsesJustes1 = ReponsesJustes1, i.ReponsesJustes2 = ReponsesJustes2;
-    i.ReponsesFausses1 = ReponsesFausses1, i.ReponsesFausses2 = ReponsesFausses2;
-    i.Parcours1 = Parcours1, i.Parcours2 = Parcours2;
+    i.camps = camps_;
+    i.NbJoueurs = NbJoueurs;
     i.Triangles1 = E.Triangles1, i.Triangles2 = E.Triangles2;
     i.NbTriangles1 = E.NbTriangles1, i.NbTriangles2 = E.NbTriangles2;
 
+    // The state captions are not kept: they are written again from the typed fields.
     std::vector<QWidget*> controles = {
-        c_.LblInfo1, c_.LblInfo2, c_.LblJ1, c_.LblJ2, c_.LblTour, c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1,
-        c_.LblScor1, c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.C1Top, c_.C1Lef, c_.C2Top,
-        c_.C2Lef, c_.LblPos1, c_.LblPos2, c_.LblNJoueur, c_.LblJquiJ, c_.LblParTyp, c_.CamR, c_.CamB,
-        c_.Img1Ora, c_.Img2Ora, c_.Img1Gris, c_.Img2Gris, c_.ImgCam2, c_.CmdLance};
+        c_.LblInfo1, c_.LblInfo2, c_.LblJ1, c_.LblJ2, c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1,
+        c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.CamR, c_.CamB, c_.Img1Ora, c_.Img2Ora,
+        c_.Img1Gris, c_.Img2Gris, c_.ImgCam2, c_.CmdLance};
     for (int n = 54; n <= 58; ++n)
         controles.push_back(c_.Lbl[n - 50]);
     for (const auto& cote : c_.ImgCam)
@@ -148,9 +146,8 @@ void FrmCJeu::remettreInstantane(const InstantanePartie& i)
     PartieTerminee = i.PartieTerminee;
     E.NomJ1 = i.NomJ1, E.NomJ2 = i.NomJ2, E.NomJ3 = i.NomJ3;
     NbTours = i.NbTours;
-    ReponsesJustes1 = i.ReponsesJustes1, ReponsesJustes2 = i.ReponsesJustes2;
-    ReponsesFausses1 = i.ReponsesFausses1, ReponsesFausses2 = i.ReponsesFausses2;
-    Parcours1 = i.Parcours1, Parcours2 = i.Parcours2;
+    camps_ = i.camps;
+    NbJoueurs = i.NbJoueurs;
     E.Triangles1 = i.Triangles1, E.Triangles2 = i.Triangles2;
     E.NbTriangles1 = i.NbTriangles1, E.NbTriangles2 = i.NbTriangles2;
     for (const InstantanePartie::Vue& v : i.vues) {
@@ -164,6 +161,7 @@ void FrmCJeu::remettreInstantane(const InstantanePartie& i)
         w->setHidden(v.cache);
         w->setEnabled(v.actif);
     }
+    afficherEtat();
 }
 
 void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QString& date, const QString& heure)
@@ -185,42 +183,38 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
     const bool finie = PartieTerminee == 1;
 
     // The sides, as the file holds them.
-    struct Cible {
-        QLabel *ques, *justes, *fausses, *score, *top, *left, *pos, *cam;
-        float &rJustes, &rFausses;
-        QString& parcours;
+    struct Compte {
+        QLabel *ques, *justes, *fausses, *score;
     };
-    const Cible cibles[2] = {
-        {c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1, c_.C1Top, c_.C1Lef, c_.LblPos1, c_.CamR,
-         ReponsesJustes1, ReponsesFausses1, Parcours1},
-        {c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2, c_.C2Top, c_.C2Lef, c_.LblPos2, c_.CamB,
-         ReponsesJustes2, ReponsesFausses2, Parcours2},
+    const Compte comptes[2] = {
+        {c_.LblQues1, c_.LblQuesR1, c_.LblQuesF1, c_.LblScor1},
+        {c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2},
     };
     const int nbCamps = f.TypePartie == 2 ? 2 : 1;
     for (int n = 0; n < nbCamps; ++n) {
-        const Cible& c = cibles[n];
+        const Compte& c = comptes[n];
         const FichePartie::Camp& s = f.camps[n];
+        CampJoueur& camp = camps_[n];
         c.ques->setText(s.Questions);
         c.justes->setText(s.Justes);
         c.fausses->setText(s.Fausses);
         c.score->setText(s.Score);
-        c.rJustes = s.ReponsesJustes;
-        c.rFausses = s.ReponsesFausses;
-        c.top->setText(s.Top);
-        c.left->setText(s.Left);
-        Controle::Move(c.cam, s.LeftPion, s.TopPion);
-        c.parcours = s.Parcours;
-        c.pos->setText(s.Case);
+        camp.ReponsesJustes = s.ReponsesJustes;
+        camp.ReponsesFausses = s.ReponsesFausses;
+        camp.Top = s.TopPion;
+        camp.Left = s.LeftPion;
+        Controle::Move(pion(camp), camp.Left, camp.Top);
+        camp.Parcours = s.Parcours;
+        camp.Case = s.NumeroCase;
         E.triangles(n + 1) = s.Triangles;
         E.nbTriangles(n + 1) = s.NbTriangles;
     }
     NbTours = f.NbTours;
-    c_.LblTour->setText(f.Tours);
 
     QWidget* const panneau2[] = {c_.ImgCam2, c_.Lbl[4], c_.Lbl[5], c_.Lbl[6], c_.Lbl[7], c_.Lbl[8],
                                  c_.LblJ2, c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2};
     if (f.TypePartie == 1) {
-        c_.LblNJoueur->setText(QStringLiteral("1"));
+        NbJoueurs = 1;
         Controle::setLeft(c_.CamB, 10000);
         E.JoueurQuiJoue = 0;
         c_.Img1Ora->show();
@@ -235,7 +229,7 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
         E.NomJ1 = f.Nom1;
         c_.LblJ1->setText(f.Nom1);
     } else {
-        c_.LblNJoueur->setText(QStringLiteral("2"));
+        NbJoueurs = 2;
         for (QWidget* w : panneau2)
             w->show();
         E.JoueurQuiJoue = f.JoueurQuiJoue;
@@ -267,9 +261,7 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
             c_.CmdLance->setEnabled(false);
         }
     }
-    // The state captions follow the kind of game and the player to play.
-    c_.LblParTyp->setText(QString::number(E.TypePartie));
-    c_.LblJquiJ->setText(QString::number(E.JoueurQuiJoue));
+    afficherEtat();
 
     PartieModifiee = 0;
 

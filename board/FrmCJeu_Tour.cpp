@@ -33,7 +33,7 @@ void FrmCJeu::CmdLance_Click()
     // A game never comes near the end of the counter; it stays there if one does.
     if (NbTours < std::numeric_limits<std::int16_t>::max())
         ++NbTours;
-    c_.LblTour->setText(QString::number(NbTours));
+    afficherEtat();
     c_.LblInfo1->setText(QString());
     c_.LblInfo2->setText(QString());
     c_.CmdEnregistre->setEnabled(false);
@@ -55,12 +55,13 @@ void FrmCJeu::Tim1_Timer()
     int de = static_cast<int>(6 * prog.services.hasard->Rnd() + 1);
     if (E.ValeurDeForcee != 0)
         de = E.ValeurDeForcee;
-    c_.LblCoup->setText(QString::number(de));
+    CoupsRestants = de;
+    afficherEtat();
     // A forced value outside 1..6 has no face: the move still uses it.
     if (de >= 1 && de <= 6)
         c_.ImDe[de]->show();
 
-    const int s = campQuiJoue().LblPos->text().toInt();
+    const int s = campQuiJoue().Case;
     if (Plateau::Embranchement(s)) {
         QString nom;
         if (nomDuJoueur(nom))
@@ -90,10 +91,8 @@ void FrmCJeu::CmdGO_Click(int Index)
 {
     c_.LblInfo1->setText(QString());
     c_.LblInfo2->setText(QString());
-    if (Index >= 0 && Index < Plateau::NbFleches) {
-        QString& parcours = E.JoueurQuiJoue != 0 && E.JoueurQuiJoue != 1 ? Parcours2 : Parcours1;
-        parcours = Plateau::ParcoursFleche(Index);
-    }
+    if (Index >= 0 && Index < Plateau::NbFleches)
+        campQuiJoue().Parcours = Plateau::ParcoursFleche(Index);
     TimCoup.setInterval(E.DelaiPion);
 
     // First move of a two-player game: both tokens still on their start spots.
