@@ -238,9 +238,12 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
         c_.LblJ1->setText(f.Nom1);
         c_.LblJ2->setText(f.Nom2);
         c_.CamB->show();
-        // The tokens name their players, as at the start of a game.
-        c_.CamR->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ2 + QStringLiteral(" "));
-        c_.CamB->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ3 + QStringLiteral(" "));
+        // The tokens name their players, as at the start of a game. A tooltip
+        // would take a name such as "<b>x" for markup: the name is escaped.
+        for (auto [cam, nom] : {std::pair{c_.CamR, &E.NomJ2}, std::pair{c_.CamB, &E.NomJ3}})
+            cam->setToolTip(QStringLiteral("<qt>") +
+                            (QStringLiteral(" Camemberg de ") + *nom + QStringLiteral(" ")).toHtmlEscaped() +
+                            QStringLiteral("</qt>"));
         if (!finie) {
             c_.CmdLance->setEnabled(true);
             c_.LblInfo1->setText(QStringLiteral("Reprise"));

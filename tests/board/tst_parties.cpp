@@ -321,6 +321,10 @@ void TestParties::deuxJoueursEnregistrePuisRepris()
     QCOMPARE(E.JoueurQuiJoue, 2);
     QCOMPARE(E.NomJ3, QStringLiteral("Zoé, \"la\""));
     QCOMPARE(Banc::texte(p, "LblJ2"), QStringLiteral("Zoé, \"la\""));
+    // Names stay text: plain labels, escaped tooltips.
+    QCOMPARE(p.controle<QLabel>("LblJ2")->textFormat(), Qt::PlainText);
+    QCOMPARE(p.controle<QWidget>("CamB")->toolTip(),
+             QStringLiteral("<qt> Camemberg de Zoé, &quot;la&quot; </qt>"));
     QCOMPARE(Banc::texte(p, "LblNJoueur"), QStringLiteral("2"));
     QCOMPARE(Banc::texte(p, "LblJquiJ"), QStringLiteral("2"));
     QCOMPARE(Banc::texte(p, "LblInfo1"), QStringLiteral("Reprise"));
