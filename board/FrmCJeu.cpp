@@ -41,8 +41,8 @@ constexpr float CompteLibelle = 1620;
 constexpr float CompteValeur = 360;
 
 // The info bubble (lower left corner), the die and the roll button (lower right).
-constexpr float Info1Left = 60, Info1Top = 7170, Info1Largeur = 1500;
-constexpr float Info2Left = 60, Info2Top = 7455, Info2Largeur = 2010, Info2Hauteur = 1245;
+constexpr float Info1Left = 60, Info1Top = 6915, Info1Largeur = 1500;
+constexpr float Info2Left = 60, Info2Top = 7200, Info2Largeur = 2010, Info2Hauteur = 1530;
 constexpr float DeLeft = 8610, DeTop = 6945;
 constexpr float LanceLeft = 7305, LanceTop = 7905, LanceLargeur = 1950, LanceHauteur = 480;
 
@@ -477,7 +477,3 @@ void FrmCJeu::miseEnPlaceUnJoueur()
     c_.Img1Ora->show();
 }
 
-// ---- Commands whose windows come with later work ----------------------------
-
-void FrmCJeu::CmdEnregistre_Click() {}
-void FrmCJeu::CmdOuvre_Click() {}

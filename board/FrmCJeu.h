@@ -1,11 +1,13 @@
 #pragma once
 #include "shell/FenetreJeu.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +15,7 @@ class QFrame;
 class chameleonButton;
 class ImagePlateau;
 class GlisserFenetre;
+struct FichePartie;
 
 // The board window: the hub of a board game. Every other board window opens
 // over it and hands control back through one of its timers.
@@ -125,6 +128,11 @@ public:
     void CmdLance_Click();
     void CmdGO_Click(int Index);
 
+    // Saved games. The save is also called by the closing prompt and by the
+    // open's own prompt; every caller goes on whatever became of it.
+    void CmdEnregistre_Click();
+    void CmdOuvre_Click();
+
     // Timers; TimCoup, TimRetQuest and TimShowSco are also armed by other windows.
     MinuterieForme TimDeb;
     MinuterieForme Tim1;
@@ -162,8 +170,6 @@ private:
     void TimShowSco_Timer();
     void TimQuit_Timer();
 
-    void CmdEnregistre_Click();
-    void CmdOuvre_Click();
     void CmdNew_Click();
     void CmdQuitte_Click();
     void CmdScore_Click();
@@ -199,6 +205,33 @@ private:
     bool nomDuJoueur(QString& nom) const;
     void afficherFleches(int embranchement, bool visibles);
     void cacherToutesLesFleches();
+
+    // Saved games: what an open may change, taken before it and put back
+    // whole when the file is refused.
+    struct InstantanePartie {
+        std::uint8_t TypePartie = 0, JoueurQuiJoue = 0, PartieTerminee = 0;
+        QString NomJ1, NomJ2, NomJ3;
+        std::int16_t NbTours = 0;
+        std::array<CampJoueur, 2> camps;
+        std::optional<int> NbJoueurs;
+        std::array<std::uint8_t, 6> Triangles1{}, Triangles2{};
+        std::int16_t NbTriangles1 = 0, NbTriangles2 = 0;
+        // Captions, places, visibility and state of the controls an open writes.
+        struct Vue {
+            QPointer<QWidget> controle;
+            QString texte, infobulle;
+            float left = 0, top = 0;
+            bool cache = false, actif = true;
+        };
+        std::vector<Vue> vues;
+    };
+    InstantanePartie prendreInstantane() const;
+    void remettreInstantane(const InstantanePartie& instantane);
+    FichePartie fichePartie() const;
+    // Puts a read game on the board (steps that cannot fail).
+    void poserPartie(const FichePartie& fiche, const QString& titre, const QString& date, const QString& heure);
+    void ouvrirPartie();
+    void finOuverture();
 
     struct Controles {
         QLabel* ImgFond = nullptr;
