@@ -11,5 +11,6 @@ void enregistrerTout()
     enregistrerImagesAccueil();
     enregistrerImagesPlateau();
     enregistrerImagesQuizz();
+    enregistrerImagesOptions();
 }
 } // namespace Dessins

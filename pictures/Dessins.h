@@ -10,4 +10,5 @@ void enregistrerImagesCommunes();
 void enregistrerImagesAccueil();
 void enregistrerImagesPlateau();
 void enregistrerImagesQuizz();
+void enregistrerImagesOptions();
 } // namespace Dessins

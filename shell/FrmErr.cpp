@@ -1,17 +1,13 @@
 #include "shell/FrmErr.h"
 
 #include "board/FrmCJeu.h"
+#include "core/Contact.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Palette.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
-
-namespace {
-// Shown to the player as the address to write to about an error.
-const QString AdresseContact = QStringLiteral("contact@tolvane.example");
-} // namespace
 
 FrmErr::FrmErr(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale), TimDeb(*this, [this] { TimDeb_Timer(); })
@@ -69,7 +65,7 @@ void FrmErr::creerControles()
         setFont(l, 8);
         y += 225;
     }
-    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), AdresseContact, 1800, y - 225, 2500, 225);
+    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), Contact::adresseMail(), 1800, y - 225, 2500, 225);
     setForeColor(adresse, QColor(0, 0, 0xC0));
     setFont(adresse, 8);
 

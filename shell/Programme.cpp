@@ -1,6 +1,7 @@
 #include "shell/Programme.h"
 
 #include "board/FrmCJeu.h"
+#include "board/FrmControle.h"
 #include "board/FrmDir.h"
 #include "core/Messages.h"
 #include "pictures/Dessins.h"
@@ -10,7 +11,9 @@
 #include "quiz/FrmEponse.h"
 #include "shell/Frm1Dem.h"
 #include "shell/Frm2Dem.h"
+#include "shell/FrmEQ.h"
 #include "shell/FrmErr.h"
+#include "shell/FrmOp.h"
 #include "shell/Modale1.h"
 
 Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
@@ -26,11 +29,17 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     frmDir_ = std::make_unique<FrmDir>(*this);
     frmEntraine_ = std::make_unique<FrmEntraine>(*this);
     frmEponse_ = std::make_unique<FrmEponse>(*this);
+    frmOp_ = std::make_unique<FrmOp>(*this);
+    frmEQ_ = std::make_unique<FrmEQ>(*this);
+    frmControle_ = std::make_unique<FrmControle>(*this);
 }
 
 Programme::~Programme()
 {
     // Windows go before the frame that hosts them.
+    frmControle_.reset();
+    frmEQ_.reset();
+    frmOp_.reset();
     frmEponse_.reset();
     frmEntraine_.reset();
     frmDir_.reset();

@@ -15,6 +15,9 @@ class FrmCJeu;
 class FrmDir;
 class FrmEntraine;
 class FrmEponse;
+class FrmOp;
+class FrmEQ;
+class FrmControle;
 
 // The running program: the shared state, the system services, the clock and
 // the one default instance of every window. Windows reach each other only
@@ -53,6 +56,9 @@ public:
     FrmDir& frmDir() { return *frmDir_; }
     FrmEntraine& frmEntraine() { return *frmEntraine_; }
     FrmEponse& frmEponse() { return *frmEponse_; }
+    FrmOp& frmOp() { return *frmOp_; }
+    FrmEQ& frmEQ() { return *frmEQ_; }
+    FrmControle& frmControle() { return *frmControle_; }
 
 private:
     std::unique_ptr<Horloge> horloge_;
@@ -66,4 +72,7 @@ private:
     std::unique_ptr<FrmDir> frmDir_;
     std::unique_ptr<FrmEntraine> frmEntraine_;
     std::unique_ptr<FrmEponse> frmEponse_;
+    std::unique_ptr<FrmOp> frmOp_;
+    std::unique_ptr<FrmEQ> frmEQ_;
+    std::unique_ptr<FrmControle> frmControle_;
 };
