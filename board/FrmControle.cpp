@@ -72,6 +72,7 @@ void FrmControle::creerControles()
     c.TxtQ = TexteMultiligne(f, QStringLiteral("TxtQ"), 120, 750, 5865, 570);
     c.TxtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setForeColor(c.TxtQ, Bleu);
+    setFont(c.TxtQ, 8);
 
     for (int n = 1; n <= 4; ++n) {
         const float left = n % 2 == 1 ? 120 : 3105;
@@ -117,17 +118,17 @@ void FrmControle::creerControles()
     QObject::connect(ferme, &QPushButton::clicked, [this] { CmdFerme_Click(); });
     QObject::connect(quitte, &QPushButton::clicked, [this] { CmdQuitte_Click(); });
 
-    c.Fra1 = Cadre(f, QStringLiteral("Fra1"), HorsFenetre, 0, 4200, 1650);
+    c.Fra1 = Cadre(f, QStringLiteral("Fra1"), HorsFenetre, 0, 4500, 1800);
     Controle::setBackColor(c.Fra1, Palette::grisClair());
     QLabel* consigne = Label(c.Fra1, tableau(QStringLiteral("Lbl"), 2),
                              QStringLiteral("Pour déterminer la valeur du dé, entrer simplement une valeur dans la "
                                             "zone de texte."),
-                             150, 120, 3900, 540);
+                             150, 105, 4200, 660);
     consigne->setWordWrap(true);
-    c.TxtCoups = Texte(c.Fra1, QStringLiteral("TxtCoups"), QStringLiteral("0"), 1500, 750, 1200, 345);
+    c.TxtCoups = Texte(c.Fra1, QStringLiteral("TxtCoups"), QStringLiteral("0"), 1650, 840, 1200, 345);
     c.TxtCoups->setAlignment(Qt::AlignCenter);
     QObject::connect(c.TxtCoups, &QLineEdit::textChanged, [this] { TxtCoups_Change(); });
-    auto* cacher = Bouton(c.Fra1, QStringLiteral("CmdCacher"), QStringLiteral("Fermer"), 1500, 1200, 1200, 345);
+    auto* cacher = Bouton(c.Fra1, QStringLiteral("CmdCacher"), QStringLiteral("Fermer"), 1650, 1290, 1200, 345);
     QObject::connect(cacher, &QPushButton::clicked, [this] { CmdCacher_Click(); });
 
     FocTexte(f, HorsFenetre, 5355);

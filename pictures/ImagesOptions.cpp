@@ -23,10 +23,10 @@ void roue(QPainter& p, QPointF centre, qreal rayon)
     p.drawEllipse(centre, rayon * 0.22, rayon * 0.22);
 }
 
-// 440 x 300 pixels: a wooden title band over a warm page, framed in wood.
+// 480 x 300 pixels: a wooden title band over a warm page, framed in wood.
 QPixmap peauOptions()
 {
-    constexpr int Largeur = 440, Hauteur = 300, Bandeau = 38;
+    constexpr int Largeur = 480, Hauteur = 300, Bandeau = 38;
     QPixmap pixmap(Largeur, Hauteur);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -49,7 +49,7 @@ QPixmap peauOptions()
     p.setPen(Qt::NoPen);
     for (int i = 4; i >= 1; --i) {
         p.setBrush(QColor(60, 36, 14, 16));
-        p.drawRoundedRect(QRectF(12, 78, 416, 172).adjusted(-i + 2, -i + 3, i + 2, i + 3), 3 + i, 3 + i);
+        p.drawRoundedRect(QRectF(12, 78, 456, 172).adjusted(-i + 2, -i + 3, i + 2, i + 3), 3 + i, 3 + i);
     }
     p.setPen(QPen(Palette::boisFonce(), 2));
     p.setBrush(Qt::NoBrush);

@@ -89,9 +89,9 @@ void FrmEQ::creerControles()
         setFont(b, 8, true);
         return b;
     };
-    c.CmdContact = bouton("CmdContact", "Nous contacter par mail", 240, 2220);
-    c.CmdSite = bouton("CmdSite", "Site Internet du jeu", 2565, 2010);
-    c.CmdFerme = bouton("CmdFerme", "", 4710, 1395);
+    c.CmdContact = bouton("CmdContact", "Nous contacter par mail", 240, 2340);
+    c.CmdSite = bouton("CmdSite", "Site Internet du jeu", 2685, 2100);
+    c.CmdFerme = bouton("CmdFerme", "", 4890, 1215);
     c.Foc = FocBouton(f, 6600, 5700);
     QObject::connect(c.CmdContact, &chameleonButton::clicked, [this] { CmdContact_Click(); });
     QObject::connect(c.CmdSite, &chameleonButton::clicked, [this] { CmdSite_Click(); });
@@ -120,6 +120,7 @@ void FrmEQ::chargerLicence()
         LecteurRtf::charger(*c.Rtb1->document(), octets);
     else
         c.Rtb1->clear();
+    c.Rtb1->moveCursor(QTextCursor::Start); // the document opens at its top
 }
 
 void FrmEQ::CmdContact_Click()

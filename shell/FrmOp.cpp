@@ -26,7 +26,7 @@ struct Temps {
 constexpr Temps TempsReflexion[] = {{"1 mn", 60}, {"2 mn", 120}, {"3 mn", 180}, {"5 mn", 300}};
 
 // Pages sit below the tab buttons; the other three take the first's place at load.
-constexpr float PageLeft = 180, PageTop = 1170, PageLargeur = 6240, PageHauteur = 2580;
+constexpr float PageLeft = 180, PageTop = 1170, PageLargeur = 6840, PageHauteur = 2580;
 
 QLabel* titrePage(QWidget* page, int index, const char* texte, float top)
 {
@@ -116,26 +116,26 @@ void FrmOp::creerControles()
     c = Controles{};
     QWidget* f = client();
 
-    c.ImagMod = Image(f, QStringLiteral("ImagMod"), Images::image(QStringLiteral("FrmOp.ImagMod")), 7200, 0);
+    c.ImagMod = Image(f, QStringLiteral("ImagMod"), Images::image(QStringLiteral("FrmOp.ImagMod")), 7800, 0);
     c.ImagMod->hide();
     c.ImgFond = Image(f, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
 
     QLabel* titre = Label(f, tableau(QStringLiteral("Lbl"), 7), QStringLiteral("Paramètres du jeu Tolvane"), 0, 0,
-                          6600, 570);
+                          7200, 570);
     titre->setAlignment(Qt::AlignCenter);
     setForeColor(titre, Palette::creme());
     setFont(titre, 11, true);
 
     const char* onglets[] = {" Général", "Pions", " Questions", " Système"};
     for (int n = 1; n <= 4; ++n) {
-        c.CmdFra[n] = bouton(f, QStringLiteral("CmdFra%1").arg(n), onglets[n - 1], 180 + 1605 * float(n - 1), 720, 1425);
+        c.CmdFra[n] = bouton(f, QStringLiteral("CmdFra%1").arg(n), onglets[n - 1], 180 + 1750 * float(n - 1), 720, 1590);
         QObject::connect(c.CmdFra[n], &chameleonButton::clicked, [this, n] { CmdFra_Click(n); });
     }
     c.CmdFra[1]->setEnabled(false);
 
     for (int n = 1; n <= 4; ++n) {
         // Pages 2 to 4 are laid aside at design and brought over the first at load.
-        c.Fra[n] = Cadre(f, QStringLiteral("Fra0%1").arg(n), n == 1 ? PageLeft : 7200, PageTop, PageLargeur,
+        c.Fra[n] = Cadre(f, QStringLiteral("Fra0%1").arg(n), n == 1 ? PageLeft : 7800, PageTop, PageLargeur,
                          PageHauteur);
         c.Fra[n]->setFrameShape(QFrame::Box);
         c.Fra[n]->setFrameShadow(QFrame::Plain);
@@ -151,12 +151,12 @@ void FrmOp::creerControles()
 
     c.CmdInit = bouton(f, QStringLiteral("CmdInit"), "Défaut", 180, 3930, 1425, 390);
     c.CmdInit->setToolTip(QStringLiteral("Options par défaut"));
-    c.CmdFerme = bouton(f, QStringLiteral("CmdFerme"), " Fermer", 4995, 3930, 1425, 390);
+    c.CmdFerme = bouton(f, QStringLiteral("CmdFerme"), " Fermer", 5595, 3930, 1425, 390);
     c.CmdFerme->setToolTip(QStringLiteral("Quitter ''Options du programme''"));
     QObject::connect(c.CmdInit, &chameleonButton::clicked, [this] { CmdInit_Click(); });
     QObject::connect(c.CmdFerme, &chameleonButton::clicked, [this] { CmdFerme_Click(); });
 
-    c.Foc = FocBouton(f, 6900, 3930);
+    c.Foc = FocBouton(f, 7500, 3930);
 }
 
 void FrmOp::creerPageGeneral(QFrame* page)
@@ -200,9 +200,9 @@ void FrmOp::creerPagePions(QFrame* page)
 {
     using namespace Controle;
     titrePage(page, 4, " Cases de quartier général", 150);
-    c.ChkArretQG = surPage(Case(page, QStringLiteral("ChkArretQG"), QString(), 300, 480, 5160, 285));
+    c.ChkArretQG = surPage(Case(page, QStringLiteral("ChkArretQG"), QString(), 300, 480, 5760, 285));
     QObject::connect(c.ChkArretQG, &QCheckBox::toggled, [this](bool) { Case_Click(); });
-    chameleonButton* info = bouton(page, QStringLiteral("CmdInfo1"), " ?", 5580, 465, 480, 330);
+    chameleonButton* info = bouton(page, QStringLiteral("CmdInfo1"), " ?", 6180, 465, 480, 330);
     QObject::connect(info, &chameleonButton::clicked, [this] { CmdInfo1_Click(); });
 
     titrePage(page, 5, " Vitesse de déplacement des pions", 1080);
@@ -225,13 +225,13 @@ void FrmOp::creerPageQuestions(QFrame* page)
     const char* niveaux[] = {"Facile", "Moyen", "Difficile", "Panaché"};
     for (int n = 1; n <= 4; ++n) {
         c.Opt[n] = surPage(Option(page, QStringLiteral("Opt%1").arg(n), QString::fromUtf8(niveaux[n - 1]),
-                                  300 + 1290 * float(n - 1), 510, 1230, 285));
+                                  300 + 1440 * float(n - 1), 510, 1380, 285));
         QObject::connect(c.Opt[n], &QRadioButton::toggled, [this, n](bool choisi) {
             if (choisi)
                 Opt_Click(n);
         });
     }
-    chameleonButton* info3 = bouton(page, QStringLiteral("CmdInfo3"), " ?", 5580, 495, 480, 330);
+    chameleonButton* info3 = bouton(page, QStringLiteral("CmdInfo3"), " ?", 6180, 495, 480, 330);
     QObject::connect(info3, &chameleonButton::clicked, [this] { CmdInfo3_Click(); });
 
     titrePage(page, 3, " Initialiser les questionnaires", 1080);
@@ -246,7 +246,7 @@ void FrmOp::creerPageSysteme(QFrame* page)
     const char* captions[] = {"Propriété de l'affichage", "Propriété de la souris", "Sons et périphériques audio",
                               "Options d'accessibilités"};
     for (int n = 1; n <= 4; ++n) {
-        chameleonButton* b = bouton(page, QStringLiteral("CmdSys%1").arg(n), captions[n - 1], 1170,
+        chameleonButton* b = bouton(page, QStringLiteral("CmdSys%1").arg(n), captions[n - 1], 1470,
                                     300 + 540 * float(n - 1), 3900, 390);
         QObject::connect(b, &chameleonButton::clicked, [this, n] { CmdSys_Click(n); });
     }
@@ -259,7 +259,9 @@ void FrmOp::Form_Load()
         if (peau.isNull())
             throw ErreurExecution(ErreurExecution::FichierIntrouvable);
         HabillageFenetre(*this, c.ImgFond, peau, 0, 0);
-        CentrageEcran(*this, *prog.services.ecran);
+        // Centred in the frame that holds it: centred on a larger screen, a
+        // child window would fall partly outside the frame and be cut off.
+        CentrageModale(*this);
         for (int n = 2; n <= 4; ++n)
             Controle::Move(c.Fra[n], Controle::Left(c.Fra[1]), Controle::Top(c.Fra[1]));
         for (int n = 1; n <= 4; ++n) {
