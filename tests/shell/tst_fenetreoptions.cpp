@@ -31,6 +31,7 @@ private slots:
     void boitesInformation_data();
     void boitesInformation();
     void boutonsSysteme();
+    void leCoupSuivantSuitLesChoix();
     void reglagesDuBureau_data();
     void reglagesDuBureau();
 };
@@ -408,6 +409,22 @@ void TestFenetreOptions::boutonsSysteme()
     QCOMPARE(banc.d.reglagesBureau->ouverts, (QList<P>{P::Affichage, P::Souris, P::Son, P::Accessibilite}));
     QVERIFY(op.Visible());
     QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFenetreOptions::leCoupSuivantSuitLesChoix()
+{
+    Banc banc;
+    FrmOp& op = ouvrirOptions(banc, {1, 1, 120, 0, 350, 2});
+    clic(op, "CmdFra2");
+    clic(op, "Opt11");
+    fermer(banc);
+    FrmCJeu& p = banc.prog->frmCJeu();
+    QVERIFY(p.Enabled());
+    lancer(banc, 3);
+    clic(p, fleche(0));
+    QVERIFY(p.TimCoup.enMarche());
+    QCOMPARE(p.TimCoup.Interval(), 250); // the fast token
+    QCOMPARE(marche(banc), QStringList({"1", "2", "3"}));
 }
 
 void TestFenetreOptions::reglagesDuBureau_data()
