@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -134,7 +135,12 @@ void FrmControle::creerControles()
     FocTexte(f, HorsFenetre, 5355);
 }
 
-void FrmControle::Form_Load() { QuestionAffichee = 0; }
+void FrmControle::Form_Load()
+{
+    QuestionAffichee = 0;
+    // At the screen's top right, where it hides the least of the centred frame.
+    Move(std::max(0.0f, prog.services.ecran->largeurTwips() - Width()), 0);
+}
 
 void FrmControle::CboGenre_Click()
 {

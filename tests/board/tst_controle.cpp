@@ -113,6 +113,8 @@ void TestControle::ouvertAuDebutDePartie()
         return;
     QVERIFY(fc.cadre() == nullptr); // beside the board, not inside the frame
     QCOMPARE(fc.Caption(), QStringLiteral("Fenêtre de contrôle"));
+    QCOMPARE(fc.Left() + fc.Width(), banc.d.ecran->largeur);
+    QCOMPARE(fc.Top(), 0.0f);
     QCOMPARE(Banc::texte(fc, "CmdQ"), QStringLiteral(">>"));
     QVERIFY(!actif(fc, "CmdQ"));
     QVERIFY(!actif(fc, "CmdAllerA"));
