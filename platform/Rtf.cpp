@@ -102,6 +102,7 @@ public:
             case '\n':
                 break;
             default:
+                premierDuGroupe_ = false; // a destination word only counts first in its group
                 if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
                     texte(caractere1252(static_cast<unsigned char>(c)));
                 break;

@@ -44,6 +44,7 @@ void TestRtf::texte_data()
                                             << true << "Texte";
     QTest::newRow("starred destination") << QByteArray("{\\rtf1{\\*\\generator Outil 1.0;}{\\*\\inconnu x{y}}ok}")
                                          << true << "ok";
+    QTest::newRow("table word after text is no destination") << QByteArray("{\\rtf1{x\\fonttbl y}}") << true << "xy";
     QTest::newRow("info block") << QByteArray("{\\rtf1{\\info{\\title T}{\\author A}}corps}") << true << "corps";
     QTest::newRow("unknown words dropped") << QByteArray("{\\rtf1\\viewkind4\\sa200\\cf2 mot\\highlight3  fin}")
                                            << true << "mot fin";
