@@ -1,4 +1,5 @@
 #include "board/FrmCJeu.h"
+#include "board/FrmControle.h"
 
 #include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
@@ -385,9 +386,8 @@ void FrmCJeu::TimDeb_Timer()
         afficherEtat();
         E.Direction = QStringLiteral("NEANT");
         Show();
-        if (E.FenetreControle > 254) {
-            // The developer control window opens here once it exists.
-        }
+        if (E.FenetreControle > 254)
+            prog.frmControle().afficherAuDebutDePartie();
         if (E.TypePartie == 2)
             miseEnPlaceDeuxJoueurs();
         else if (E.TypePartie == 1)

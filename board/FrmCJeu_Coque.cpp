@@ -11,6 +11,8 @@
 #include "play/FrmDetailScor.h"
 #include "play/FrmFin.h"
 #include "shell/Frm2Dem.h"
+#include "shell/FrmEQ.h"
+#include "shell/FrmOp.h"
 #include "shell/Modale1.h"
 #include "shell/modele/Options.h"
 
@@ -144,8 +146,8 @@ void FrmCJeu::CmdAide_Click()
 
 // The options window loads, then disables the board; the about box shows
 // modeless, then disables it. Both give it back when they close.
-void FrmCJeu::ouvrirOptions() {}
-void FrmCJeu::ouvrirAPropos() {}
+void FrmCJeu::ouvrirOptions() { prog.frmOp().ouvrirDepuisPlateau(); }
+void FrmCJeu::ouvrirAPropos() { prog.frmEQ().ouvrirDepuisPlateau(); }
 
 void FrmCJeu::ouvrirRegles()
 {

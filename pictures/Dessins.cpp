@@ -13,5 +13,6 @@ void enregistrerTout()
     enregistrerImagesQuizz();
     enregistrerImagesQuestion();
     enregistrerImagesResultats();
+    enregistrerImagesOptions();
 }
 } // namespace Dessins

@@ -17,4 +17,5 @@ void enregistrerImagesQuestion();
 // The picture of category k (internal order B R J M V O) at a size in twips:
 // the category's colour with its white emblem.
 QPixmap imageCategorie(int k, float largeurTwips, float hauteurTwips);
+void enregistrerImagesOptions();
 } // namespace Dessins

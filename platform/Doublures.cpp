@@ -80,6 +80,7 @@ Doublures Doublures::installer(Services& s)
     poser(s.dialogues, d.dialogues, std::make_unique<DialoguesScriptes>());
     poser(s.son, d.son, std::make_unique<SonEnregistre>());
     poser(s.shell, d.shell, std::make_unique<ShellEnregistre>());
+    poser(s.reglagesBureau, d.reglagesBureau, std::make_unique<ReglagesBureauEnregistres>());
     poser(s.reglages, d.reglages, std::make_unique<ReglagesMemoire>());
     poser(s.pressePapiers, d.pressePapiers, std::make_unique<PressePapiersMemoire>());
     poser(s.ecran, d.ecran, std::make_unique<EcranFixe>());

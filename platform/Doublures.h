@@ -76,7 +76,30 @@ public:
         ouverts.append(chemin);
         return true;
     }
+    struct Lancement {
+        QString programme;
+        QStringList arguments;
+        QString dossier;
+    };
+    bool lancer(const QString& programme, const QStringList& arguments, const QString& dossier) override
+    {
+        lances.append({programme, arguments, dossier});
+        return lancementReussi;
+    }
     QStringList ouverts;
+    QList<Lancement> lances;
+    bool lancementReussi = true;
+};
+
+class ReglagesBureauEnregistres : public ServiceReglagesBureau {
+public:
+    bool ouvrir(Panneau panneau) override
+    {
+        ouverts.append(panneau);
+        return disponible;
+    }
+    QList<Panneau> ouverts;
+    bool disponible = true;
 };
 
 class ReglagesMemoire : public MagasinReglages {
@@ -147,6 +170,7 @@ struct Doublures {
     DialoguesScriptes* dialogues;
     SonEnregistre* son;
     ShellEnregistre* shell;
+    ReglagesBureauEnregistres* reglagesBureau;
     ReglagesMemoire* reglages;
     PressePapiersMemoire* pressePapiers;
     EcranFixe* ecran;

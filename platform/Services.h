@@ -51,6 +51,18 @@ class ServiceShell {
 public:
     virtual ~ServiceShell() = default;
     virtual bool ouvrir(const QString& chemin) = 0;
+    // Starts a program file with its own argument list, never through a
+    // command interpreter, and does not wait for it. False when it cannot start.
+    virtual bool lancer(const QString& programme, const QStringList& arguments, const QString& dossier) = 0;
+};
+
+// The running desktop's own settings for the display, the mouse, the sound
+// and accessibility. False where the desktop offers no such settings.
+class ServiceReglagesBureau {
+public:
+    enum class Panneau { Affichage, Souris, Son, Accessibilite };
+    virtual ~ServiceReglagesBureau() = default;
+    virtual bool ouvrir(Panneau panneau) = 0;
 };
 
 // The per-user settings store: application, section, key, value.
@@ -114,6 +126,7 @@ struct Services {
     std::unique_ptr<ServiceDialoguesFichiers> dialogues;
     std::unique_ptr<ServiceSon> son;
     std::unique_ptr<ServiceShell> shell;
+    std::unique_ptr<ServiceReglagesBureau> reglagesBureau;
     std::unique_ptr<MagasinReglages> reglages;
     std::unique_ptr<ServicePressePapiers> pressePapiers;
     std::unique_ptr<ServiceEcran> ecran;

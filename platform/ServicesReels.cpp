@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "platform/ReglagesBureau.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -120,6 +122,13 @@ public:
     {
         return QFileInfo::exists(chemin) && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
     }
+    bool lancer(const QString& programme, const QStringList& arguments, const QString& dossier) override
+    {
+        const QFileInfo fichier(programme);
+        if (!fichier.isFile() || !fichier.isExecutable())
+            return false;
+        return QProcess::startDetached(fichier.absoluteFilePath(), arguments, dossier);
+    }
 };
 
 class ReglagesQt : public MagasinReglages {
@@ -221,6 +230,7 @@ Services Services::reels()
     s.dialogues = std::make_unique<DialoguesQt>();
     s.son = std::make_unique<SonQt>();
     s.shell = std::make_unique<ShellQt>();
+    s.reglagesBureau = std::make_unique<ReglagesBureauReel>();
     s.reglages = std::make_unique<ReglagesQt>();
     s.pressePapiers = std::make_unique<PressePapiersQt>();
     s.ecran = std::make_unique<EcranQt>();

@@ -2,6 +2,7 @@
 
 #include "board/FrmCJeu.h"
 #include "play/FrmQuest.h"
+#include "core/Contact.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Palette.h"
@@ -9,11 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <cmath>
-
-namespace {
-// Shown to the player as the address to write to about an error.
-const QString AdresseContact = QStringLiteral("contact@tolvane.example");
-} // namespace
 
 FrmErr::FrmErr(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale), TimDeb(*this, [this] { TimDeb_Timer(); })
@@ -71,7 +67,7 @@ void FrmErr::creerControles()
         setFont(l, 8);
         y += 225;
     }
-    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), AdresseContact, 1800, y - 225, 2500, 225);
+    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), Contact::adresseMail(), 1800, y - 225, 2500, 225);
     setForeColor(adresse, QColor(0, 0, 0xC0));
     setFont(adresse, 8);
 

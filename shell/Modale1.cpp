@@ -5,6 +5,7 @@
 #include "platform/Palette.h"
 #include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
+#include "shell/FrmEQ.h"
 
 Modale1::Modale1(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("Modale1"), Genre::Principale), TimEND(*this, [this] { TimEND_Timer(); })
@@ -41,9 +42,8 @@ void Modale1::SubButtonClose()
 
 void Modale1::Form_Resize()
 {
-    if (E.OuvertEQ == 1) {
-        // The about box registers here when it exists.
-    }
+    if (E.OuvertEQ == 1)
+        CentrageModale(prog.frmEQ());
     if (E.Ouvert2Dem == 1)
         CentrageModale(prog.frm2Dem());
     if (E.OuvertCJeu == 1)

@@ -1,6 +1,7 @@
 #include "shell/Programme.h"
 
 #include "board/FrmCJeu.h"
+#include "board/FrmControle.h"
 #include "board/FrmDir.h"
 #include "core/Messages.h"
 #include "pictures/Dessins.h"
@@ -14,7 +15,9 @@
 #include "quiz/FrmEponse.h"
 #include "shell/Frm1Dem.h"
 #include "shell/Frm2Dem.h"
+#include "shell/FrmEQ.h"
 #include "shell/FrmErr.h"
+#include "shell/FrmOp.h"
 #include "shell/Modale1.h"
 
 Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
@@ -36,6 +39,9 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     frmFin_ = std::make_unique<FrmFin>(*this);
     // The win hands over to the end screen.
     frmCJeu_->surOuvertureEcranFin = [this] { frmFin_->Load(); };
+    frmOp_ = std::make_unique<FrmOp>(*this);
+    frmEQ_ = std::make_unique<FrmEQ>(*this);
+    frmControle_ = std::make_unique<FrmControle>(*this);
 }
 
 Programme::~Programme()
@@ -43,6 +49,9 @@ Programme::~Programme()
     // Windows go before the frame that hosts them.
     frmFin_.reset();
     frmDetailScor_.reset();
+    frmControle_.reset();
+    frmEQ_.reset();
+    frmOp_.reset();
     frmEponse_.reset();
     frmEntraine_.reset();
     frmQuestC_.reset();

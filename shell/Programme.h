@@ -19,6 +19,9 @@ class FrmEntraine;
 class FrmEponse;
 class FrmDetailScor;
 class FrmFin;
+class FrmOp;
+class FrmEQ;
+class FrmControle;
 
 // The running program: the shared state, the system services, the clock and
 // the one default instance of every window. Windows reach each other only
@@ -61,6 +64,9 @@ public:
     FrmEponse& frmEponse() { return *frmEponse_; }
     FrmDetailScor& frmDetailScor() { return *frmDetailScor_; }
     FrmFin& frmFin() { return *frmFin_; }
+    FrmOp& frmOp() { return *frmOp_; }
+    FrmEQ& frmEQ() { return *frmEQ_; }
+    FrmControle& frmControle() { return *frmControle_; }
 
 private:
     std::unique_ptr<Horloge> horloge_;
@@ -78,4 +84,7 @@ private:
     std::unique_ptr<FrmEponse> frmEponse_;
     std::unique_ptr<FrmDetailScor> frmDetailScor_;
     std::unique_ptr<FrmFin> frmFin_;
+    std::unique_ptr<FrmOp> frmOp_;
+    std::unique_ptr<FrmEQ> frmEQ_;
+    std::unique_ptr<FrmControle> frmControle_;
 };
