@@ -2,6 +2,7 @@
 #include "quiz/EtiquettesQuizz.h"
 
 #include "core/Categories.h"
+#include "core/Typographie.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
@@ -243,6 +244,8 @@ void FrmEntraine::Form_Load()
     PositionTirage = 0;
     ImageCligno = 0;
     ChronoArme = 0;
+    FinChrono = 0;
+    enFermeture_ = false;
     NumeroBonneReponse = 0;
     TitreCategorie.clear();
     TexteR.fill(QString());
@@ -334,10 +337,29 @@ void FrmEntraine::ChkChrono_Click()
         Controle::setForeColor(l, Palette::jaune());
     afficherTempsDeLaListe();
     ChronoArme = 1;
-    if (questionSansVerdict()) {
-        TimChrono.setInterval(IntervalleChrono);
+    if (questionSansVerdict())
+        lancerChrono();
+}
+
+void FrmEntraine::lancerChrono()
+{
+    FinChrono = horloge().maintenant() + qint64(valeur(c.LblMN)) * 1000 + qint64(valeur(c.LblSe)) * 1000 / 60;
+    TimChrono.setInterval(IntervalleChrono);
+    TimChrono.setEnabled(true);
+}
+
+int FrmEntraine::boiteDuQuizz(int style)
+{
+    const bool enMarche = TimChrono.enMarche();
+    const qint64 reste = FinChrono - horloge().maintenant();
+    TimChrono.setEnabled(false);
+    const int reponse = prog.BoiteMessage(style);
+    // The quiz may have been closed from behind the box.
+    if (enMarche && Charge() && !enFermeture_) {
+        FinChrono = horloge().maintenant() + reste;
         TimChrono.setEnabled(true);
     }
+    return reponse;
 }
 
 void FrmEntraine::ChkAlea_Click()
@@ -355,7 +377,7 @@ void FrmEntraine::CmdInfo1_Click()
 {
     RenvoiFocus(*this);
     E.TexteMessage = Quizz::texteAide(E.SautLigne);
-    prog.BoiteMessage(64);
+    boiteDuQuizz(ServiceMessages::Information);
 }
 
 void FrmEntraine::CmdJouer_Click()
@@ -398,8 +420,7 @@ void FrmEntraine::TimQuest_Timer()
     if (c.ChkChrono->isChecked()) {
         afficherTempsDeLaListe();
         ChronoArme = 1;
-        TimChrono.setInterval(IntervalleChrono);
-        TimChrono.setEnabled(true);
+        lancerChrono();
     }
 
     int entree = QuestionCourante;
@@ -415,7 +436,7 @@ void FrmEntraine::TimQuest_Timer()
         E.BonneReponse = fiche.Reponse;
         NumeroBonneReponse = fiche.NumeroReponse;
     }
-    c.LblQue->setText(Quizz::placerQuestion(c.LblQue->text(), E.SautLigne));
+    c.LblQue->setText(Typographie::espacesInsecables(Quizz::placerQuestion(c.LblQue->text(), E.SautLigne)));
     TimA1.setInterval(150);
     TimQuest.setInterval(0);
 }
@@ -425,7 +446,7 @@ void FrmEntraine::TimA_Timer(int i)
     MinuterieForme* chaine[] = {nullptr, &TimA1, &TimA2, &TimA3, &TimA4};
     jouerSonQuizz(QStringLiteral("WSon00.wav"));
     c.CmdRep[static_cast<size_t>(i)]->show();
-    c.LblR[static_cast<size_t>(i)]->setText(TexteR[static_cast<size_t>(i)]);
+    c.LblR[static_cast<size_t>(i)]->setText(Typographie::espacesInsecables(TexteR[static_cast<size_t>(i)]));
     chaine[i]->setInterval(0);
     if (i < 4)
         chaine[i + 1]->setInterval(150);
@@ -439,7 +460,8 @@ void FrmEntraine::CmdRep_Click(int Index)
         c.CmdRep[static_cast<size_t>(i)]->setEnabled(false);
     if (Index != NumeroBonneReponse) {
         E.VerdictQuizz = 0;
-        E.ReponseDonnee = c.LblR[static_cast<size_t>(Index)]->text();
+        // The proposal as the bank holds it; its label only dresses it for display.
+        E.ReponseDonnee = TexteR[static_cast<size_t>(Index)];
         c.LblFausse->setText(QString::number(valeur(c.LblFausse) + 1));
     } else {
         E.VerdictQuizz = 1;
@@ -457,12 +479,10 @@ void FrmEntraine::TimChrono_Timer()
         LblMN_Change(QStringLiteral("00"));
         return;
     }
-    QString mn = c.LblMN->text();
-    QString se = c.LblSe->text();
-    const bool fini = Quizz::tickChrono(mn, se);
-    LblSe_Change(se);
-    LblMN_Change(mn);
-    if (!fini)
+    const Quizz::AffichageChrono a = Quizz::affichageChrono(FinChrono - horloge().maintenant());
+    LblSe_Change(a.se);
+    LblMN_Change(a.mn);
+    if (horloge().maintenant() < FinChrono)
         return;
     TimChrono.setEnabled(false);
     for (int i = 1; i <= 4; ++i)
@@ -552,7 +572,7 @@ void FrmEntraine::CmdFerme_Click()
 {
     if (QuizzFini != 1) {
         E.TexteMessage = QStringLiteral("Voulez-vous vraiment quitter le quizz ?      ");
-        if (prog.BoiteMessage(4 + 32) == 7)
+        if (boiteDuQuizz(ServiceMessages::OuiNon + ServiceMessages::Question) == ServiceMessages::Non)
             return;
     }
     Unload();
@@ -561,15 +581,35 @@ void FrmEntraine::CmdFerme_Click()
 void FrmEntraine::Form_Unload(int& Cancel)
 {
     (void)Cancel;
+    // An answer window opened behind the closing box goes with the quiz.
+    enFermeture_ = true;
+    prog.frmEponse().Unload();
     E.OuvertEntraine = 0;
     prog.frm2Dem().Load();
 }
+
+void FrmEntraine::reprendreApresVerdict()
+{
+    if (!Charge() || enFermeture_)
+        return;
+    setEnabled(true);
+    for (QLabel* l : {c.LblR[1], c.LblR[2], c.LblR[3], c.LblR[4], c.LblQue})
+        l->clear();
+    if (E.VerdictQuizz == 2)
+        E.VerdictQuizz = 0;
+    for (int i = 1; i <= 4; ++i)
+        c.CmdRep[static_cast<size_t>(i)]->hide();
+    TimScore.setInterval(10);
+    TimQuest.setInterval(500);
+}
+
+bool FrmEntraine::sonsActifs() const { return c.ChkSon && c.ChkSon->isChecked(); }
 
 // ------------------------------------------------------------------- helpers
 
 void FrmEntraine::jouerSonQuizz(const QString& fichier)
 {
-    if (c.ChkSon && c.ChkSon->isChecked())
+    if (sonsActifs())
         prog.services.son->jouer(E.cheminProgramme(fichier));
 }
 

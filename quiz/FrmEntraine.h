@@ -21,9 +21,9 @@ class FrmEntraine : public FenetreJeu {
 public:
     explicit FrmEntraine(Programme& programme);
 
-    // One countdown tick. The display counts sixty ticks for each unit of its
-    // left field, which the player reads as seconds: a sixtieth of a second
-    // per tick makes "10 sec" last ten seconds without busying the processor.
+    // The countdown's refresh. The time left is read from the clock at each
+    // tick, never counted in ticks: a timer is late, never early, and counted
+    // ticks would add their lateness up.
     static constexpr int IntervalleChrono = 17;
 
     // Window-level state, back to zero at each load.
@@ -36,10 +36,14 @@ public:
     std::array<QString, 5> TexteR; // 1..4
     Quizz::OrdreTirage OrdreTirage;
     std::int16_t PositionTirage = 0;
+    // When the running countdown ends, on the program's clock.
+    qint64 FinChrono = 0;
 
-    // Armed by the answer-feedback window when it hands the quiz back.
-    MinuterieForme TimScore;
-    MinuterieForme TimQuest;
+    // The answer-feedback window hands the quiz back when it closes: the quiz
+    // is enabled and cleared, then its score and next question are armed.
+    void reprendreApresVerdict();
+    // Whether the quiz's own sounds are on (its check box "Sons").
+    bool sonsActifs() const;
 
 protected:
     void creerControles() override;
@@ -69,11 +73,19 @@ private:
     void LblSe_Change(const QString& caption);
     // The list's time on the display ("30" before any choice).
     void afficherTempsDeLaListe();
+    // Starts the countdown from the time on the display.
+    void lancerChrono();
+    // The quiz's own message boxes hold the countdown while the player reads.
+    int boiteDuQuizz(int style);
     bool questionSansVerdict() const;
     void jouerSonQuizz(const QString& fichier);
     QLabel* imageCategorie(const QString& nom) const;
     static int valeur(const QLabel* label);
 
+    bool enFermeture_ = false;
+
+    MinuterieForme TimScore;
+    MinuterieForme TimQuest;
     MinuterieForme TimDeb;
     MinuterieForme TimA1, TimA2, TimA3, TimA4;
     MinuterieForme TimChrono;

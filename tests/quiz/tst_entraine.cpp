@@ -1,4 +1,5 @@
 #include "core/Categories.h"
+#include "core/Typographie.h"
 #include "pictures/Dessins.h"
 #include "platform/Controles.h"
 #include "platform/Images.h"
@@ -34,6 +35,18 @@ public:
 
     static int bonne(int n) { return n % 4 + 1; }
     static QString question(const QString& code, int n) { return QStringLiteral("%1 : question %2 ?").arg(code).arg(n); }
+    // As the label shows it: the blanks before ":" and "?" do not break.
+    static QString questionAffichee(const QString& code, int n)
+    {
+        return Typographie::espacesInsecables(question(code, n));
+    }
+    // The first countdown tick at or after the thinking time: the time left
+    // is read from the clock, so the countdown lasts what it says.
+    static qint64 dureeChrono(int secondes)
+    {
+        const qint64 pas = FrmEntraine::IntervalleChrono;
+        return (secondes * 1000 + pas - 1) / pas * pas;
+    }
     static QString proposition(int i, int n) { return QStringLiteral("Proposition %1 de l'entrée %2").arg(i).arg(n); }
 
     void ouvrir(const QString& code = QStringLiteral("QueB"), int nb = 20, int sonYN = 1)
@@ -93,7 +106,7 @@ public:
     // The bank entry on screen, read back from the question label.
     int entreeAffichee()
     {
-        static const QRegularExpression re(QStringLiteral("question (\\d+) \\?$"));
+        static const QRegularExpression re(QStringLiteral("question (\\d+)\\x{00A0}\\?$"));
         const auto m = re.match(texte(QStringLiteral("LblQue")));
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
@@ -138,6 +151,13 @@ private slots:
     void soundsFollowTheQuizBox_data();
     void soundsFollowTheQuizBox();
     void closingAsksUntilTheEnd();
+    void closingWhileTheAnswerWindowOpensTakesItAlong();
+    void countdownLastsWhatItSaysWithLateTicks_data();
+    void countdownLastsWhatItSaysWithLateTicks();
+    void countdownHeldWhileTheQuizAsks_data();
+    void countdownHeldWhileTheQuizAsks();
+    void newSoundCutsThePlayingOne();
+    void questionsAndAnswersKeepFrenchSignsWithTheirWords();
 };
 
 void TestEntraine::introductionByCategory_data()
@@ -258,7 +278,7 @@ void TestEntraine::wholeQuizOfTwenty()
         const qint64 t0 = p.attendreQuestion(i);
         QCOMPARE(p.texte("LblQ"), QStringLiteral("%1 de 20").arg(i));
         // List mode: entry i, lowered by three blank lines as a short question.
-        QCOMPARE(p.texte("LblQue"), CRLF.repeated(3) + Partie::question("QueB", i));
+        QCOMPARE(p.texte("LblQue"), CRLF.repeated(3) + Partie::questionAffichee("QueB", i));
         for (int r = 1; r <= 4; ++r)
             QCOMPARE(p.texte(QStringLiteral("LblR%1").arg(r)), Partie::proposition(r, i));
         const QString bonne = Partie::proposition(Partie::bonne(i), i);
@@ -266,7 +286,7 @@ void TestEntraine::wholeQuizOfTwenty()
         if (coup == 'T') {
             const int avant = p.valeur("LblFausse");
             p.h().runUntil([&] { return p.valeur("LblFausse") != avant; }, 20000);
-            QCOMPARE(p.h().maintenant() - t0, qint64(600 * FrmEntraine::IntervalleChrono));
+            QCOMPARE(p.h().maintenant() - t0, Partie::dureeChrono(10));
             QCOMPARE(p.texte("LblMN") + p.texte("LblSe"), QStringLiteral("0000"));
             QCOMPARE(p.E().VerdictQuizz, 2);
             QCOMPARE(p.E().ReponseDonnee, bonne);
@@ -371,7 +391,7 @@ void TestEntraine::randomModeNeverRepeats()
     for (int i = 1; i <= 50; ++i) {
         p.attendreQuestion(i);
         const int n = p.entreeAffichee();
-        QCOMPARE(p.texte("LblQue").remove(CRLF), Partie::question("QueV", n));
+        QCOMPARE(p.texte("LblQue").remove(CRLF), Partie::questionAffichee("QueV", n));
         posees << n;
         Banc::cliquer(p.quiz(), Controle::tableau("CmdRep", Partie::bonne(n)));
         p.attendreRetour();
@@ -451,7 +471,8 @@ void TestEntraine::timingSwitch()
 
     Banc::cliquer(p.quiz(), "CmdJouer");
     const qint64 t0 = p.attendreQuestion(1);
-    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 60 * FrmEntraine::IntervalleChrono; });
+    // One second on the clock is one second on the display.
+    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 1000; });
     QCOMPARE(affichage(), QStringLiteral("59:00"));
     p.h().advance(FrmEntraine::IntervalleChrono);
     QCOMPARE(affichage(), QStringLiteral("58:59"));
@@ -468,7 +489,7 @@ void TestEntraine::timingSwitch()
     QCOMPARE(affichage(), QStringLiteral("60:00"));
     const qint64 t1 = p.h().maintenant();
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 100000);
-    QCOMPARE(p.h().maintenant() - t1, qint64(3600 * FrmEntraine::IntervalleChrono));
+    QCOMPARE(p.h().maintenant() - t1, Partie::dureeChrono(60));
     QVERIFY(p.banc.messagesEnOrdre());
 }
 
@@ -494,7 +515,7 @@ void TestEntraine::timingSwitchedOnAfterTheVerdictStartsNothing()
     p.suivante();
     const qint64 t0 = p.attendreQuestion(2);
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 20000);
-    QCOMPARE(p.h().maintenant() - t0, qint64(600 * FrmEntraine::IntervalleChrono));
+    QCOMPARE(p.h().maintenant() - t0, Partie::dureeChrono(10));
     QVERIFY(p.banc.messagesEnOrdre());
 }
 
@@ -502,21 +523,21 @@ void TestEntraine::feedbackLayoutsAndHandBack_data()
 {
     QTest::addColumn<QChar>("coup");
     QTest::addColumn<int>("longueur"); // of the wrong proposal clicked
-    QTest::addColumn<bool>("clavier"); // closed from the keyboard
+    QTest::addColumn<int>("touche"); // closed from the keyboard with this key, 0 by the button
     QTest::addColumn<float>("topSuivante");
     QTest::addColumn<int>("verdictApres");
-    QTest::newRow("wrong, 30 characters") << QChar('W') << 30 << false << 1560.f << 0;
-    QTest::newRow("wrong, 31 characters") << QChar('W') << 31 << true << 1650.f << 0;
-    QTest::newRow("right") << QChar('R') << 0 << false << 1380.f << 1;
-    QTest::newRow("time out, by the button") << QChar('T') << 0 << false << 1560.f << 0;
-    QTest::newRow("time out, by the keyboard") << QChar('T') << 0 << true << 1560.f << 0;
+    QTest::newRow("wrong, 30 characters") << QChar('W') << 30 << 0 << 1560.f << 0;
+    QTest::newRow("wrong, 31 characters") << QChar('W') << 31 << int(Qt::Key_Return) << 1650.f << 0;
+    QTest::newRow("right") << QChar('R') << 0 << int(Qt::Key_Enter) << 1380.f << 1;
+    QTest::newRow("time out, by the button") << QChar('T') << 0 << 0 << 1560.f << 0;
+    QTest::newRow("time out, by the keyboard") << QChar('T') << 0 << int(Qt::Key_Space) << 1560.f << 0;
 }
 
 void TestEntraine::feedbackLayoutsAndHandBack()
 {
     QFETCH(QChar, coup);
     QFETCH(int, longueur);
-    QFETCH(bool, clavier);
+    QFETCH(int, touche);
     QFETCH(float, topSuivante);
     QFETCH(int, verdictApres);
     Partie p;
@@ -533,7 +554,7 @@ void TestEntraine::feedbackLayoutsAndHandBack()
         Banc::cliquer(p.quiz(), "CmdRep(3)");
     else if (coup == 'R')
         Banc::cliquer(p.quiz(), "CmdRep(2)");
-    const qint64 verdict = coup == 'T' ? t0 + 600 * FrmEntraine::IntervalleChrono : p.h().maintenant();
+    const qint64 verdict = coup == 'T' ? t0 + Partie::dureeChrono(10) : p.h().maintenant();
     // Loaded 400 ms after the verdict, shown 100 ms later, over the quiz.
     p.h().runUntil([&] { return p.retour().Charge(); }, 20000);
     QCOMPARE(p.h().maintenant(), verdict + 400);
@@ -547,8 +568,8 @@ void TestEntraine::feedbackLayoutsAndHandBack()
     QCOMPARE(Controle::Top(r.controle<QWidget>("CmdSuivante")), topSuivante);
     QCOMPARE(p.texteRetour("LblRepA"), Partie::proposition(2, 1));
 
-    if (clavier)
-        QTest::keyClick(r.controle<QWidget>("Foc"), Qt::Key_Space);
+    if (touche)
+        QTest::keyClick(r.controle<QWidget>("Foc"), Qt::Key(touche));
     else
         p.suivante();
     QVERIFY(!r.Charge());
@@ -634,6 +655,151 @@ void TestEntraine::closingAsksUntilTheEnd()
     QVERIFY(!p.quiz().Charge());
     QCOMPARE(p.quiz().QuestionCourante, 1);
     QVERIFY(p.banc.messagesEnOrdre());
+}
+
+// The closing box lets timers run: the answer window may open behind it.
+// Closing the quiz then closes that window too, and a new quiz runs clean.
+void TestEntraine::closingWhileTheAnswerWindowOpensTakesItAlong()
+{
+    Partie p;
+    p.ouvrir();
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.attendreQuestion(1);
+    Banc::cliquer(p.quiz(), "CmdRep(2)");
+    p.banc.d.messages->prevoir(ServiceMessages::Oui, Quitter);
+    p.banc.d.messages->surBoite = [&](const MessagesScriptes::Boite&) { p.h().advance(600); };
+    Banc::cliquer(p.quiz(), "CmdFerme");
+    p.banc.d.messages->surBoite = nullptr;
+    QVERIFY(!p.quiz().Charge());
+    QVERIFY(!p.retour().Charge());
+    QVERIFY(p.banc.prog->frm2Dem().Charge());
+
+    // A new quiz: its first answer window hands back to it, and no box shows.
+    p.banc.prog->frm2Dem().Unload();
+    p.E().OuvertEntraine = 1;
+    p.quiz().Load();
+    p.h().runUntil([&] { return p.quiz().Visible(); }, 1000);
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.attendreQuestion(1);
+    Banc::cliquer(p.quiz(), "CmdRep(1)");
+    p.attendreRetour();
+    p.suivante();
+    p.attendreQuestion(2);
+    QCOMPARE(p.valeur("LblFausse"), 1);
+    QVERIFY(p.quiz().Enabled());
+    QVERIFY(p.banc.messagesEnOrdre());
+}
+
+void TestEntraine::countdownLastsWhatItSaysWithLateTicks_data()
+{
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<int>("retard"); // of every tick, in ms
+    QTest::newRow("10 sec, on time") << "10 sec" << 10 << 0;
+    QTest::newRow("20 sec, 3 ms late") << "20 sec" << 20 << 3;
+    QTest::newRow("20 sec, 12 ms late") << "20 sec" << 20 << 12;
+    QTest::newRow("60 sec, 40 ms late") << "60 sec" << 60 << 40;
+}
+
+// "N sec" ends within a tenth of a second of N seconds, however late the
+// ticks come: the time left is read from the clock, not counted in ticks.
+void TestEntraine::countdownLastsWhatItSaysWithLateTicks()
+{
+    QFETCH(QString, temps);
+    QFETCH(int, secondes);
+    QFETCH(int, retard);
+    Partie p;
+    p.ouvrir();
+    p.choisirTemps(temps);
+    Banc::cliquer(p.quiz(), "ChkChrono");
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.h().runUntil([&] { return p.quiz().QuestionCourante == 1; });
+    const qint64 t0 = p.h().maintenant();
+    p.h().retard = retard;
+    p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 200000);
+    const qint64 duree = p.h().maintenant() - t0;
+    QVERIFY2(duree >= secondes * 1000 && duree <= secondes * 1000 + 100, qPrintable(QString::number(duree)));
+    QCOMPARE(p.texte("LblMN") + p.texte("LblSe"), QStringLiteral("0000"));
+    QCOMPARE(p.E().VerdictQuizz, 2);
+}
+
+void TestEntraine::countdownHeldWhileTheQuizAsks_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("help box") << "CmdInfo1" << int(ServiceMessages::OK) << "1) Chronométrage du jeu.";
+    QTest::newRow("closing box, No") << "CmdFerme" << int(ServiceMessages::Non) << Quitter;
+}
+
+// While the quiz's own box is open the player reads: the question does not
+// run out behind it, and the time left is the same once the box closes.
+void TestEntraine::countdownHeldWhileTheQuizAsks()
+{
+    QFETCH(QString, bouton);
+    QFETCH(int, reponse);
+    QFETCH(QString, texte);
+    Partie p;
+    p.ouvrir();
+    p.choisirTemps(QStringLiteral("10 sec"));
+    Banc::cliquer(p.quiz(), "ChkChrono");
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    const qint64 t0 = p.attendreQuestion(1);
+    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 3000; });
+    const QString affichage = p.texte("LblMN") + p.texte("LblSe");
+    QCOMPARE(affichage, QStringLiteral("0700"));
+    p.banc.d.messages->prevoir(reponse, texte);
+    p.banc.d.messages->surBoite = [&](const MessagesScriptes::Boite&) { p.h().advance(30000); };
+    Banc::cliquer(p.quiz(), bouton);
+    p.banc.d.messages->surBoite = nullptr;
+    QCOMPARE(p.valeur("LblFausse"), 0);
+    QCOMPARE(p.texte("LblMN") + p.texte("LblSe"), affichage);
+    QVERIFY(p.rep(1)->isEnabled());
+    const qint64 t1 = p.h().maintenant();
+    p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 20000);
+    QVERIFY2(p.h().maintenant() - t1 >= 7000 && p.h().maintenant() - t1 <= 7000 + FrmEntraine::IntervalleChrono,
+             qPrintable(QString::number(p.h().maintenant() - t1)));
+    QVERIFY(p.banc.messagesEnOrdre());
+}
+
+// One sound at a time: each answer's reveal cuts the previous one, and the
+// click cuts the last reveal.
+void TestEntraine::newSoundCutsThePlayingOne()
+{
+    Partie p;
+    p.ouvrir(QStringLiteral("QueB"), 20, 0);
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.attendreQuestion(1);
+    Banc::cliquer(p.quiz(), "CmdRep(2)");
+    const QString revele = p.E().cheminProgramme(QStringLiteral("WSon00.wav"));
+    QCOMPARE(p.banc.d.son->coupes, QStringList(4, revele));
+    QCOMPARE(p.banc.d.son->enCours, p.E().cheminProgramme(QStringLiteral("WSon01.wav")));
+}
+
+// The question, the proposals and the answers keep "?", ":" and « » with
+// their words on screen; what the player gave is kept as the bank holds it.
+void TestEntraine::questionsAndAnswersKeepFrenchSignsWithTheirWords()
+{
+    Partie p;
+    p.ouvrir(QStringLiteral("QueM"), 20);
+    FicheQuestion& f = p.E().BanqueM[1];
+    f.Question = QStringLiteral("Quel peintre a signé « Impression, soleil levant » ?");
+    f.Proposition1 = QStringLiteral("Claude Monet !");
+    f.Proposition3 = QStringLiteral("« Personne »");
+    f.NumeroReponse = 1;
+    f.Reponse = f.Proposition1;
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.attendreQuestion(1);
+    const QChar nbsp(0x00A0);
+    QCOMPARE(p.texte("LblQue").trimmed(),
+             QStringLiteral("Quel peintre a signé «%1Impression, soleil levant%1»%1?").arg(nbsp));
+    QCOMPARE(p.texte("LblR1"), QStringLiteral("Claude Monet%1!").arg(nbsp));
+    QCOMPARE(p.texte("LblR3"), QStringLiteral("«%1Personne%1»").arg(nbsp));
+    Banc::cliquer(p.quiz(), "CmdRep(3)");
+    QCOMPARE(p.E().ReponseDonnee, QStringLiteral("« Personne »"));
+    p.attendreRetour();
+    QCOMPARE(p.texteRetour("LblRepA"), QStringLiteral("Claude Monet%1!").arg(nbsp));
+    QCOMPARE(p.texteRetour("LblRepB"), QStringLiteral("«%1Personne%1»").arg(nbsp));
 }
 
 QTEST_MAIN(TestEntraine)
