@@ -16,3 +16,14 @@ inline QLabel* texteTransparent(QWidget* parent, const QString& nom, const QStri
     Controle::rendreTransparent(l);
     return l;
 }
+
+// A one-line text whose caption is too long for its width shrinks its font,
+// down to pointsMin, rather than wrap over the line below it.
+inline void tenirSurUneLigne(QLabel* l, int pointsMin)
+{
+    QFont f = l->font();
+    const int largeur = l->contentsRect().width();
+    while (f.pointSize() > pointsMin && QFontMetrics(f).horizontalAdvance(l->text().trimmed()) > largeur)
+        f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
+}

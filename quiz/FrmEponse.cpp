@@ -85,6 +85,10 @@ void FrmEponse::Form_Load()
     if (m.repAChange)
         c.LblRepA->setText(Typographie::espacesInsecables(m.repA));
     Controle::placer(c.LblRepA, Controle::Left(c.LblRepA), m.topRepA, Controle::Width(c.LblRepA), m.hauteurRepA);
+    // Only the right-answer layout gives the answer two lines; elsewhere the
+    // second heading follows at once.
+    if (m.hauteurRepA == Mise::HauteurRepA)
+        tenirSurUneLigne(c.LblRepA, 9);
     c.Lbl2->setText(m.lbl2);
     c.Lbl2->setVisible(m.lbl2Visible);
     if (m.repBChange)
