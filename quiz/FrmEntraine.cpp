@@ -13,6 +13,7 @@
 #include "shell/Frm2Dem.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -159,16 +160,14 @@ void FrmEntraine::creerControles()
 
     // Countdown display.
     const float yc = float(D::Chrono.y()) + 60;
-    c.LblMN = texteTransparent(w, QStringLiteral("LblMN"), QStringLiteral("30"),
-                               QRectF(D::Chrono.x() + 60, yc, 780, 600), Qt::AlignRight | Qt::AlignVCenter, 22,
-                               Palette::jaune());
-    c.LblPoint = texteTransparent(w, QStringLiteral("LblPoint"), QStringLiteral(":"),
-                                  QRectF(D::Chrono.x() + 840, yc, 300, 600), Qt::AlignCenter, 22, Palette::jaune());
-    c.LblSe = texteTransparent(w, QStringLiteral("LblSe"), QStringLiteral("00"),
-                               QRectF(D::Chrono.x() + 1140, yc, 780, 600), Qt::AlignLeft | Qt::AlignVCenter, 22,
-                               Palette::jaune());
-    for (QLabel* l : {c.LblMN, c.LblPoint, c.LblSe})
-        l->setWordWrap(false);
+    c.LblMN = texteSurFond(w, QStringLiteral("LblMN"), QStringLiteral("30"),
+                           QRectF(D::Chrono.x() + 60, yc, 780, 600), Qt::AlignRight | Qt::AlignVCenter, 22,
+                           Palette::jaune());
+    c.LblPoint = texteSurFond(w, QStringLiteral("LblPoint"), QStringLiteral(":"),
+                              QRectF(D::Chrono.x() + 840, yc, 300, 600), Qt::AlignCenter, 22, Palette::jaune());
+    c.LblSe = texteSurFond(w, QStringLiteral("LblSe"), QStringLiteral("00"),
+                           QRectF(D::Chrono.x() + 1140, yc, 780, 600), Qt::AlignLeft | Qt::AlignVCenter, 22,
+                           Palette::jaune());
 
     // Set-up band.
     const float yb1 = float(D::Bandeau.y()) + 150, yb2 = float(D::Bandeau.y()) + 510;
@@ -255,6 +254,8 @@ void FrmEntraine::Form_Load()
         if (fond.isNull())
             throw ErreurExecution(481, QStringLiteral("Image incorrecte"));
         HabillageFenetre(*this, c.ImgFond, fond, 90, 460);
+        for (EtiquetteSurFond* l : {c.LblMN, c.LblPoint, c.LblSe})
+            l->setFond(fond);
         CentrageModale(*this);
     } catch (const ErreurExecution& e) {
         prog.SignalementErreur(113, e);
@@ -344,8 +345,14 @@ void FrmEntraine::ChkChrono_Click()
 void FrmEntraine::lancerChrono()
 {
     FinChrono = horloge().maintenant() + qint64(valeur(c.LblMN)) * 1000 + qint64(valeur(c.LblSe)) * 1000 / 60;
-    TimChrono.setInterval(IntervalleChrono);
+    armerChrono();
     TimChrono.setEnabled(true);
+}
+
+void FrmEntraine::armerChrono()
+{
+    const qint64 reste = FinChrono - horloge().maintenant();
+    TimChrono.setInterval(int(std::clamp<qint64>(reste, 1, IntervalleChrono)));
 }
 
 int FrmEntraine::boiteDuQuizz(int style)
@@ -357,6 +364,7 @@ int FrmEntraine::boiteDuQuizz(int style)
     // The quiz may have been closed from behind the box.
     if (enMarche && Charge() && !enFermeture_) {
         FinChrono = horloge().maintenant() + reste;
+        armerChrono();
         TimChrono.setEnabled(true);
     }
     return reponse;
@@ -482,8 +490,10 @@ void FrmEntraine::TimChrono_Timer()
     const Quizz::AffichageChrono a = Quizz::affichageChrono(FinChrono - horloge().maintenant());
     LblSe_Change(a.se);
     LblMN_Change(a.mn);
-    if (horloge().maintenant() < FinChrono)
+    if (horloge().maintenant() < FinChrono) {
+        armerChrono();
         return;
+    }
     TimChrono.setEnabled(false);
     for (int i = 1; i <= 4; ++i)
         c.CmdRep[static_cast<size_t>(i)]->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class EtiquetteSurFond;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,8 +24,9 @@ public:
 
     // The countdown's refresh. The time left is read from the clock at each
     // tick, never counted in ticks: a timer is late, never early, and counted
-    // ticks would add their lateness up.
-    static constexpr int IntervalleChrono = 17;
+    // ticks would add their lateness up. The last tick is armed for the end
+    // itself, so a slow refresh still ends on time and spares the processor.
+    static constexpr int IntervalleChrono = 100;
 
     // Window-level state, back to zero at each load.
     std::int16_t QuestionCourante = 0;
@@ -75,6 +77,8 @@ private:
     void afficherTempsDeLaListe();
     // Starts the countdown from the time on the display.
     void lancerChrono();
+    // The next refresh, or the end itself when it comes sooner.
+    void armerChrono();
     // The quiz's own message boxes hold the countdown while the player reads.
     int boiteDuQuizz(int style);
     bool questionSansVerdict() const;
@@ -107,9 +111,9 @@ private:
         QLabel* LblScore = nullptr;
         QLabel* LblBas = nullptr;
         QLabel* ImgSCO = nullptr;
-        QLabel* LblMN = nullptr;
-        QLabel* LblPoint = nullptr;
-        QLabel* LblSe = nullptr;
+        EtiquetteSurFond* LblMN = nullptr;
+        EtiquetteSurFond* LblPoint = nullptr;
+        EtiquetteSurFond* LblSe = nullptr;
         QCheckBox* ChkChrono = nullptr;
         QComboBox* Cbo = nullptr;
         QLineEdit* TxtCbo = nullptr;

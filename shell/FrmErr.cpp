@@ -68,13 +68,13 @@ void FrmErr::creerControles()
     float y = 2430;
     for (const auto& conseil : conseils) {
         auto* l = Label(f, tableau(QStringLiteral("Lbl"), conseil.index), QString::fromUtf8(conseil.texte), Marge, y,
-                        conseil.index == 1 ? 2160 : Largeur - 2 * Marge, 225);
+                        conseil.index == 1 ? 2040 : Largeur - 2 * Marge, 225);
         setForeColor(l, Palette::grisFonce());
         setFont(l, 8);
         y += 225;
     }
-    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), AdresseContact, Marge + 2220, y - 225,
-                          Largeur - 2 * Marge - 2220, 225);
+    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), AdresseContact, Marge + 2100, y - 225,
+                          Largeur - 2 * Marge - 2100, 225);
     setForeColor(adresse, QColor(0, 0, 0xC0));
     setFont(adresse, 8);
 

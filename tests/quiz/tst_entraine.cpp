@@ -40,13 +40,8 @@ public:
     {
         return Typographie::espacesInsecables(question(code, n));
     }
-    // The first countdown tick at or after the thinking time: the time left
-    // is read from the clock, so the countdown lasts what it says.
-    static qint64 dureeChrono(int secondes)
-    {
-        const qint64 pas = FrmEntraine::IntervalleChrono;
-        return (secondes * 1000 + pas - 1) / pas * pas;
-    }
+    // The countdown lasts what it says: the time left is read from the clock.
+    static qint64 dureeChrono(int secondes) { return secondes * 1000; }
     static QString proposition(int i, int n) { return QStringLiteral("Proposition %1 de l'entrée %2").arg(i).arg(n); }
 
     void ouvrir(const QString& code = QStringLiteral("QueB"), int nb = 20, int sonYN = 1)
@@ -474,8 +469,8 @@ void TestEntraine::timingSwitch()
     // One second on the clock is one second on the display.
     p.h().runUntil([&] { return p.h().maintenant() >= t0 + 1000; });
     QCOMPARE(affichage(), QStringLiteral("59:00"));
-    p.h().advance(FrmEntraine::IntervalleChrono);
-    QCOMPARE(affichage(), QStringLiteral("58:59"));
+    p.h().advance(100);
+    QCOMPARE(affichage(), QStringLiteral("58:54"));
 
     // Switched off during the question: the question waits for a click.
     Banc::cliquer(p.quiz(), "ChkChrono");
@@ -757,8 +752,7 @@ void TestEntraine::countdownHeldWhileTheQuizAsks()
     QVERIFY(p.rep(1)->isEnabled());
     const qint64 t1 = p.h().maintenant();
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 20000);
-    QVERIFY2(p.h().maintenant() - t1 >= 7000 && p.h().maintenant() - t1 <= 7000 + FrmEntraine::IntervalleChrono,
-             qPrintable(QString::number(p.h().maintenant() - t1)));
+    QCOMPARE(p.h().maintenant() - t1, qint64(7000));
     QVERIFY(p.banc.messagesEnOrdre());
 }
 
