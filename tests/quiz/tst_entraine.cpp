@@ -153,6 +153,7 @@ private slots:
     void countdownHeldWhileTheQuizAsks();
     void newSoundCutsThePlayingOne();
     void questionsAndAnswersKeepFrenchSignsWithTheirWords();
+    void answerWindowDraggedStaysReachable();
 };
 
 void TestEntraine::introductionByCategory_data()
@@ -794,6 +795,35 @@ void TestEntraine::questionsAndAnswersKeepFrenchSignsWithTheirWords()
     p.attendreRetour();
     QCOMPARE(p.texteRetour("LblRepA"), QStringLiteral("Claude Monet%1!").arg(nbsp));
     QCOMPARE(p.texteRetour("LblRepB"), QStringLiteral("«%1Personne%1»").arg(nbsp));
+}
+
+// The answer window follows a drag of its background, but not past the
+// frame: its top strip stays inside, where the player can take it again.
+void TestEntraine::answerWindowDraggedStaysReachable()
+{
+    Partie p;
+    p.ouvrir();
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    p.attendreQuestion(1);
+    Banc::cliquer(p.quiz(), "CmdRep(2)");
+    p.attendreRetour();
+    FrmEponse& r = p.retour();
+    QWidget* fond = r.controle<QWidget>("ImgFond");
+    const QPoint prise(40, 40);
+    const float left0 = r.Left(), top0 = r.Top();
+    QTest::mouseMove(fond, prise + QPoint(50, 50)); // no button held: nothing moves
+    QCOMPARE(r.Left(), left0);
+    QTest::mousePress(fond, Qt::LeftButton, Qt::NoModifier, prise);
+    QTest::mouseMove(fond, prise + QPoint(-20, 10));
+    QCOMPARE(r.Left(), left0 - 300);
+    QCOMPARE(r.Top(), top0 + 150);
+    QTest::mouseMove(fond, prise + QPoint(-3000, -3000));
+    QCOMPARE(r.fenetre()->geometry().topLeft(), QPoint(0, 0));
+    QTest::mouseMove(fond, prise + QPoint(6000, 6000));
+    const QRect cadre = r.fenetre()->parentWidget()->rect();
+    QCOMPARE(r.fenetre()->geometry().right(), cadre.right());
+    QVERIFY(r.fenetre()->geometry().top() < cadre.bottom() - 20);
+    QTest::mouseRelease(fond, Qt::LeftButton, Qt::NoModifier, prise);
 }
 
 QTEST_MAIN(TestEntraine)
