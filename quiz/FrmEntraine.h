@@ -38,8 +38,6 @@ public:
     std::array<QString, 5> TexteR; // 1..4
     Quizz::OrdreTirage OrdreTirage;
     std::int16_t PositionTirage = 0;
-    // When the running countdown ends, on the program's clock.
-    qint64 FinChrono = 0;
 
     // The answer-feedback window hands the quiz back when it closes: the quiz
     // is enabled and cleared, then its score and next question are armed.
@@ -86,6 +84,9 @@ private:
     QLabel* imageCategorie(const QString& nom) const;
     static int valeur(const QLabel* label);
 
+    // When the running countdown ends, on the program's clock.
+    qint64 FinChrono = 0;
+    // Set while the quiz unloads: the answer window closing with it hands nothing back.
     bool enFermeture_ = false;
 
     MinuterieForme TimScore;
