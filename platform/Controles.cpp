@@ -3,6 +3,9 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QValidator>
+#include <algorithm>
 
 namespace {
 const char* const ProprieteTwips = "tolvaneTwips";
@@ -16,6 +19,35 @@ QRectF twips(const QWidget* w)
     return QRectF(Twips::depuisPixels(g.x()), Twips::depuisPixels(g.y()), Twips::depuisPixels(g.width()),
                   Twips::depuisPixels(g.height()));
 }
+
+// A single-line box keeps one line: a pasted text stops at its first line
+// break, and other control characters (TAB...) are dropped. A name holding
+// them would break the options file on the next start.
+class UneLigne : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int& curseur) const override
+    {
+        const qsizetype saut = texte.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (saut >= 0) {
+            // What was pasted after the break goes; what followed the cursor stays.
+            const qsizetype fin = std::max<qsizetype>(saut, curseur);
+            texte.remove(saut, fin - saut);
+            curseur = int(saut);
+            if (const qsizetype reste = texte.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]"))); reste >= 0)
+                texte.truncate(reste);
+        }
+        for (qsizetype i = texte.size() - 1; i >= 0; --i) {
+            if (texte.at(i).category() == QChar::Other_Control) {
+                texte.remove(i, 1);
+                if (i < curseur)
+                    --curseur;
+            }
+        }
+        curseur = std::min(curseur, int(texte.size()));
+        return Acceptable;
+    }
+};
 
 template <typename T>
 T* nomme(T* w, const QString& nom)
@@ -131,6 +163,7 @@ QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, floa
                  float height)
 {
     auto* t = nomme(new QLineEdit(parent), nom);
+    t->setValidator(new UneLigne(t));
     t->setText(texte);
     placer(t, left, top, width, height);
     return t;
@@ -196,6 +229,8 @@ QLineEdit* FocTexte(QWidget* parent, float left, float top)
 QPushButton* FocBouton(QWidget* parent, float left, float top)
 {
     auto* b = nomme(new QPushButton(QStringLiteral("Foc"), parent), QStringLiteral("Foc"));
+    // Outside a dialog a push button ignores Enter unless it is auto-default.
+    b->setAutoDefault(true);
     placer(b, left, top, 300, 285);
     return b;
 }

@@ -52,8 +52,7 @@ void GlisserFenetre::MouseMove(float x, float y)
 {
     if (!glisse_)
         return;
-    fenetre_.setLeft(fenetre_.Left() + (x - saisieX_));
-    fenetre_.setTop(fenetre_.Top() + (y - saisieY_));
+    fenetre_.glisserVers(fenetre_.Left() + (x - saisieX_), fenetre_.Top() + (y - saisieY_));
 }
 
 void GlisserFenetre::MouseUp() { glisse_ = 0; }

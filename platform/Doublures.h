@@ -63,10 +63,20 @@ private:
     QList<Appel> appels_;
 };
 
+// A sound plays until the next one cuts it, or until the test ends it.
 class SonEnregistre : public ServiceSon {
 public:
-    void jouer(const QString& chemin) override { joues.append(chemin); }
+    void jouer(const QString& chemin) override
+    {
+        if (!enCours.isEmpty())
+            coupes.append(enCours);
+        enCours = chemin;
+        joues.append(chemin);
+    }
+    void finir() { enCours.clear(); }
     QStringList joues;
+    QStringList coupes; // sounds stopped by a newer one, in order
+    QString enCours;
 };
 
 class ShellEnregistre : public ServiceShell {

@@ -73,7 +73,7 @@ protected:
         const QPoint p = e->globalPosition().toPoint();
         const QPoint d = p - saisie_;
         saisie_ = p;
-        forme_.Move(forme_.Left() + Twips::depuisPixels(d.x()), forme_.Top() + Twips::depuisPixels(d.y()));
+        forme_.glisserVers(forme_.Left() + Twips::depuisPixels(d.x()), forme_.Top() + Twips::depuisPixels(d.y()));
     }
     void mouseReleaseEvent(QMouseEvent*) override { glisse_ = false; }
 
@@ -312,6 +312,23 @@ void Forme::Move(float left, float top, float width, float height)
     width_ = width;
     height_ = height;
     appliquerGeometrie();
+}
+
+void Forme::glisserVers(float left, float top)
+{
+    if (cadre_ && cadre_->client()) {
+        // The title bar (or the same strip at the top of a borderless window)
+        // stays inside the frame, so the window can always be dragged back.
+        const float largeurCadre = Twips::depuisPixels(cadre_->client()->width());
+        const float hauteurCadre = Twips::depuisPixels(cadre_->client()->height());
+        const float bande = Twips::depuisPixels(HauteurTitrePx + 2);
+        const float gauche = std::min(0.0f, largeurCadre - width_), droite = std::max(0.0f, largeurCadre - width_);
+        left = std::clamp(left, gauche, droite);
+        // A window placed partly above the frame by design may stay there.
+        const float haut = std::min(0.0f, top_);
+        top = std::clamp(top, haut, std::max(haut, hauteurCadre - bande));
+    }
+    Move(left, top);
 }
 
 void Forme::appliquerGeometrie()

@@ -60,6 +60,9 @@ public:
     void setHeight(float v);
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);
+    // A move asked by the player's drag: a child window keeps its title bar
+    // inside the frame.
+    void glisserVers(float left, float top);
     // The client area in twips (inside the caption bar and border).
     float ScaleWidth() const;
     float ScaleHeight() const;

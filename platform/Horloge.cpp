@@ -146,7 +146,7 @@ bool HorlogeManuelle::step()
         return false;
     auto premier = file_.begin();
     Minuterie* minuterie = premier->second;
-    maintenant_ = std::max(maintenant_, premier->first.echeance);
+    maintenant_ = std::max(maintenant_, premier->first.echeance + retard);
     // A periodic timer comes round again one interval later, unless its own
     // tick re-arms or stops it.
     index_.erase(minuterie);

@@ -110,6 +110,9 @@ public:
     static void viderEvenements();
 
     bool arme(const Minuterie& minuterie) const;
+    // Every tick runs this many milliseconds after its due time, as on a
+    // busy machine: a timer is late, never early.
+    qint64 retard = 0;
     qint64 echeance(const Minuterie& minuterie) const; // -1 when not armed
 
 protected:

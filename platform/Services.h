@@ -39,7 +39,8 @@ public:
                                                const QString& nomPropose, const QString& filtre) = 0;
 };
 
-// Plays a WAV file asynchronously; a missing file is ignored.
+// Plays a WAV file asynchronously; a new sound stops the one playing; a
+// missing file is ignored.
 class ServiceSon {
 public:
     virtual ~ServiceSon() = default;

@@ -23,7 +23,6 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <cmath>
-#include <list>
 #include <pwd.h>
 #include <random>
 #include <unistd.h>
@@ -102,18 +101,21 @@ class SonQt : public ServiceSon {
 public:
     void jouer(const QString& chemin) override
     {
+        // One sound at a time, as an asynchronous sound of the original
+        // platform: the new one cuts the one playing.
+        if (courant_) {
+            courant_->stop();
+            courant_.release()->deleteLater();
+        }
         if (!QFileInfo::exists(chemin))
             return;
-        // Sounds may overlap; finished ones are let go on the next call.
-        sons_.remove_if([](const std::unique_ptr<QSoundEffect>& s) { return !s->isPlaying() && s->status() != QSoundEffect::Loading; });
-        auto effet = std::make_unique<QSoundEffect>();
-        effet->setSource(QUrl::fromLocalFile(chemin));
-        effet->play();
-        sons_.push_back(std::move(effet));
+        courant_ = std::make_unique<QSoundEffect>();
+        courant_->setSource(QUrl::fromLocalFile(chemin));
+        courant_->play();
     }
 
 private:
-    std::list<std::unique_ptr<QSoundEffect>> sons_;
+    std::unique_ptr<QSoundEffect> courant_;
 };
 
 class ShellQt : public ServiceShell {

@@ -2,6 +2,7 @@
 #include "quiz/EtiquettesQuizz.h"
 
 #include "core/Categories.h"
+#include "core/Typographie.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
@@ -148,16 +149,14 @@ void FrmEntraine::creerControles()
 
     // Countdown display.
     const float yc = float(D::Chrono.y()) + 60;
-    c.LblMN = texteTransparent(w, QStringLiteral("LblMN"), QStringLiteral("30"),
-                               QRectF(D::Chrono.x() + 60, yc, 780, 600), Qt::AlignRight | Qt::AlignVCenter, 22,
-                               Palette::jaune());
-    c.LblPoint = texteTransparent(w, QStringLiteral("LblPoint"), QStringLiteral(":"),
-                                  QRectF(D::Chrono.x() + 840, yc, 300, 600), Qt::AlignCenter, 22, Palette::jaune());
-    c.LblSe = texteTransparent(w, QStringLiteral("LblSe"), QStringLiteral("00"),
-                               QRectF(D::Chrono.x() + 1140, yc, 780, 600), Qt::AlignLeft | Qt::AlignVCenter, 22,
-                               Palette::jaune());
-    for (QLabel* l : {c.LblMN, c.LblPoint, c.LblSe})
-        l->setWordWrap(false);
+    c.LblMN = texteSurFond(w, QStringLiteral("LblMN"), QStringLiteral("30"),
+                           QRectF(D::Chrono.x() + 60, yc, 780, 600), Qt::AlignRight | Qt::AlignVCenter, 22,
+                           Palette::jaune());
+    c.LblPoint = texteSurFond(w, QStringLiteral("LblPoint"), QStringLiteral(":"),
+                              QRectF(D::Chrono.x() + 840, yc, 300, 600), Qt::AlignCenter, 22, Palette::jaune());
+    c.LblSe = texteSurFond(w, QStringLiteral("LblSe"), QStringLiteral("00"),
+                           QRectF(D::Chrono.x() + 1140, yc, 780, 600), Qt::AlignLeft | Qt::AlignVCenter, 22,
+                           Palette::jaune());
 
     // Set-up band.
     const float yb1 = float(D::Bandeau.y()) + 150, yb2 = float(D::Bandeau.y()) + 510;
@@ -233,6 +232,8 @@ void FrmEntraine::Form_Load()
     PositionTirage = 0;
     ImageCligno = 0;
     ChronoArme = 0;
+    FinChrono = 0;
+    enFermeture_ = false;
     NumeroBonneReponse = 0;
     TitreCategorie.clear();
     TexteR.fill(QString());
@@ -242,6 +243,8 @@ void FrmEntraine::Form_Load()
         if (fond.isNull())
             throw ErreurExecution(481, QStringLiteral("Image incorrecte"));
         HabillageFenetre(*this, c.ImgFond, fond, 90, 460);
+        for (EtiquetteSurFond* l : {c.LblMN, c.LblPoint, c.LblSe})
+            l->setFond(fond);
         CentrageModale(*this);
     } catch (const ErreurExecution& e) {
         prog.SignalementErreur(113, e);
@@ -278,19 +281,6 @@ void FrmEntraine::TimDeb_Timer()
 
 // ------------------------------------------------------------------- set-up
 
-void FrmEntraine::LblMN_Change(const QString& caption) { c.LblMN->setText(Quizz::deuxChiffres(caption)); }
-void FrmEntraine::LblSe_Change(const QString& caption) { c.LblSe->setText(Quizz::deuxChiffres(caption)); }
-
-void FrmEntraine::afficherTempsDeLaListe()
-{
-    const QString texte = c.Cbo->currentText();
-    if (texte.isEmpty())
-        LblMN_Change(QStringLiteral("30"));
-    else if (auto m = Quizz::minutesDeLaListe(texte))
-        LblMN_Change(*m);
-    LblSe_Change(QStringLiteral("00"));
-}
-
 void FrmEntraine::Cbo_Click()
 {
     if (auto m = Quizz::minutesDeLaListe(c.Cbo->currentText())) {
@@ -308,28 +298,6 @@ bool FrmEntraine::questionSansVerdict() const
     return QuestionCourante > 0 && QuizzFini == 0 && c.CmdRep[1]->isEnabled();
 }
 
-void FrmEntraine::ChkChrono_Click()
-{
-    if (!c.ChkChrono->isChecked()) {
-        TimChrono.setEnabled(false);
-        LblMN_Change(QStringLiteral("00"));
-        LblSe_Change(QStringLiteral("00"));
-        c.Cbo->setEnabled(false);
-        for (QLabel* l : {c.LblMN, c.LblSe, c.LblPoint})
-            Controle::setForeColor(l, gris());
-        return;
-    }
-    c.Cbo->setEnabled(true);
-    for (QLabel* l : {c.LblMN, c.LblSe, c.LblPoint})
-        Controle::setForeColor(l, Palette::jaune());
-    afficherTempsDeLaListe();
-    ChronoArme = 1;
-    if (questionSansVerdict()) {
-        TimChrono.setInterval(IntervalleChrono);
-        TimChrono.setEnabled(true);
-    }
-}
-
 void FrmEntraine::ChkAlea_Click()
 {
     if (!c.ChkAlea->isChecked()) {
@@ -345,7 +313,7 @@ void FrmEntraine::CmdInfo1_Click()
 {
     RenvoiFocus(*this);
     E.TexteMessage = Quizz::texteAide(E.SautLigne);
-    prog.BoiteMessage(64);
+    boiteDuQuizz(ServiceMessages::Information);
 }
 
 void FrmEntraine::CmdJouer_Click()
@@ -388,8 +356,7 @@ void FrmEntraine::TimQuest_Timer()
     if (c.ChkChrono->isChecked()) {
         afficherTempsDeLaListe();
         ChronoArme = 1;
-        TimChrono.setInterval(IntervalleChrono);
-        TimChrono.setEnabled(true);
+        lancerChrono();
     }
 
     int entree = QuestionCourante;
@@ -405,7 +372,7 @@ void FrmEntraine::TimQuest_Timer()
         E.BonneReponse = fiche.Reponse;
         NumeroBonneReponse = fiche.NumeroReponse;
     }
-    c.LblQue->setText(Quizz::placerQuestion(c.LblQue->text(), E.SautLigne));
+    c.LblQue->setText(Typographie::espacesInsecables(Quizz::placerQuestion(c.LblQue->text(), E.SautLigne)));
     TimA1.setInterval(150);
     TimQuest.setInterval(0);
 }
@@ -415,7 +382,7 @@ void FrmEntraine::TimA_Timer(int i)
     MinuterieForme* chaine[] = {nullptr, &TimA1, &TimA2, &TimA3, &TimA4};
     jouerSonQuizz(QStringLiteral("WSon00.wav"));
     c.CmdRep[static_cast<size_t>(i)]->show();
-    c.LblR[static_cast<size_t>(i)]->setText(TexteR[static_cast<size_t>(i)]);
+    c.LblR[static_cast<size_t>(i)]->setText(Typographie::espacesInsecables(TexteR[static_cast<size_t>(i)]));
     chaine[i]->setInterval(0);
     if (i < 4)
         chaine[i + 1]->setInterval(150);
@@ -429,7 +396,8 @@ void FrmEntraine::CmdRep_Click(int Index)
         c.CmdRep[static_cast<size_t>(i)]->setEnabled(false);
     if (Index != NumeroBonneReponse) {
         E.VerdictQuizz = 0;
-        E.ReponseDonnee = c.LblR[static_cast<size_t>(Index)]->text();
+        // The proposal as the bank holds it; its label only dresses it for display.
+        E.ReponseDonnee = TexteR[static_cast<size_t>(Index)];
         c.LblFausse->setText(QString::number(valeur(c.LblFausse) + 1));
     } else {
         E.VerdictQuizz = 1;
@@ -437,31 +405,6 @@ void FrmEntraine::CmdRep_Click(int Index)
     }
     TimChrono.setEnabled(false);
     TimLoadReponse.setInterval(400);
-}
-
-void FrmEntraine::TimChrono_Timer()
-{
-    if (ChronoArme != 1) {
-        TimChrono.setEnabled(false);
-        LblSe_Change(QStringLiteral("00"));
-        LblMN_Change(QStringLiteral("00"));
-        return;
-    }
-    QString mn = c.LblMN->text();
-    QString se = c.LblSe->text();
-    const bool fini = Quizz::tickChrono(mn, se);
-    LblSe_Change(se);
-    LblMN_Change(mn);
-    if (!fini)
-        return;
-    TimChrono.setEnabled(false);
-    for (int i = 1; i <= 4; ++i)
-        c.CmdRep[static_cast<size_t>(i)]->setEnabled(false);
-    c.LblFausse->setText(QString::number(valeur(c.LblFausse) + 1));
-    TimLoadReponse.setInterval(400);
-    TimScore.setInterval(50);
-    E.VerdictQuizz = 2;
-    E.ReponseDonnee = E.BonneReponse;
 }
 
 void FrmEntraine::TimLoadReponse_Timer()
@@ -542,7 +485,7 @@ void FrmEntraine::CmdFerme_Click()
 {
     if (QuizzFini != 1) {
         E.TexteMessage = QStringLiteral("Voulez-vous vraiment quitter le quizz ?      ");
-        if (prog.BoiteMessage(4 + 32) == 7)
+        if (boiteDuQuizz(ServiceMessages::OuiNon + ServiceMessages::Question) == ServiceMessages::Non)
             return;
     }
     Unload();
@@ -559,15 +502,35 @@ bool FrmEntraine::Form_FermetureBureau()
 void FrmEntraine::Form_Unload(int& Cancel)
 {
     (void)Cancel;
+    // An answer window opened behind the closing box goes with the quiz.
+    enFermeture_ = true;
+    prog.frmEponse().Unload();
     E.OuvertEntraine = 0;
     prog.frm2Dem().Load();
 }
+
+void FrmEntraine::reprendreApresVerdict()
+{
+    if (!Charge() || enFermeture_)
+        return;
+    setEnabled(true);
+    for (QLabel* l : {c.LblR[1], c.LblR[2], c.LblR[3], c.LblR[4], c.LblQue})
+        l->clear();
+    if (E.VerdictQuizz == 2)
+        E.VerdictQuizz = 0;
+    for (int i = 1; i <= 4; ++i)
+        c.CmdRep[static_cast<size_t>(i)]->hide();
+    TimScore.setInterval(10);
+    TimQuest.setInterval(500);
+}
+
+bool FrmEntraine::sonsActifs() const { return c.ChkSon && c.ChkSon->isChecked(); }
 
 // ------------------------------------------------------------------- helpers
 
 void FrmEntraine::jouerSonQuizz(const QString& fichier)
 {
-    if (c.ChkSon && c.ChkSon->isChecked())
+    if (sonsActifs())
         prog.services.son->jouer(E.cheminProgramme(fichier));
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class EtiquetteSurFond;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,10 +22,11 @@ class FrmEntraine : public FenetreJeu {
 public:
     explicit FrmEntraine(Programme& programme);
 
-    // One countdown tick. The display counts sixty ticks for each unit of its
-    // left field, which the player reads as seconds: a sixtieth of a second
-    // per tick makes "10 sec" last ten seconds without busying the processor.
-    static constexpr int IntervalleChrono = 17;
+    // The countdown's refresh. The time left is read from the clock at each
+    // tick, never counted in ticks: a timer is late, never early, and counted
+    // ticks would add their lateness up. The last tick is armed for the end
+    // itself, so a slow refresh still ends on time and spares the processor.
+    static constexpr int IntervalleChrono = 100;
 
     // Window-level state, back to zero at each load.
     std::int16_t QuestionCourante = 0;
@@ -37,9 +39,11 @@ public:
     Quizz::OrdreTirage OrdreTirage;
     std::int16_t PositionTirage = 0;
 
-    // Armed by the answer-feedback window when it hands the quiz back.
-    MinuterieForme TimScore;
-    MinuterieForme TimQuest;
+    // The answer-feedback window hands the quiz back when it closes: the quiz
+    // is enabled and cleared, then its score and next question are armed.
+    void reprendreApresVerdict();
+    // Whether the quiz's own sounds are on (its check box "Sons").
+    bool sonsActifs() const;
 
 protected:
     void creerControles() override;
@@ -70,11 +74,24 @@ private:
     void LblSe_Change(const QString& caption);
     // The list's time on the display ("30" before any choice).
     void afficherTempsDeLaListe();
+    // Starts the countdown from the time on the display.
+    void lancerChrono();
+    // The next refresh, or the end itself when it comes sooner.
+    void armerChrono();
+    // The quiz's own message boxes hold the countdown while the player reads.
+    int boiteDuQuizz(int style);
     bool questionSansVerdict() const;
     void jouerSonQuizz(const QString& fichier);
     QLabel* imageCategorie(const QString& nom) const;
     static int valeur(const QLabel* label);
 
+    // When the running countdown ends, on the program's clock.
+    qint64 FinChrono = 0;
+    // Set while the quiz unloads: the answer window closing with it hands nothing back.
+    bool enFermeture_ = false;
+
+    MinuterieForme TimScore;
+    MinuterieForme TimQuest;
     MinuterieForme TimDeb;
     MinuterieForme TimA1, TimA2, TimA3, TimA4;
     MinuterieForme TimChrono;
@@ -96,9 +113,9 @@ private:
         QLabel* LblScore = nullptr;
         QLabel* LblBas = nullptr;
         QLabel* ImgSCO = nullptr;
-        QLabel* LblMN = nullptr;
-        QLabel* LblPoint = nullptr;
-        QLabel* LblSe = nullptr;
+        EtiquetteSurFond* LblMN = nullptr;
+        EtiquetteSurFond* LblPoint = nullptr;
+        EtiquetteSurFond* LblSe = nullptr;
         QCheckBox* ChkChrono = nullptr;
         QComboBox* Cbo = nullptr;
         QLineEdit* TxtCbo = nullptr;

@@ -1,6 +1,7 @@
 #include "quiz/FrmEponse.h"
 #include "quiz/EtiquettesQuizz.h"
 
+#include "core/Typographie.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/Images.h"
@@ -9,7 +10,6 @@
 #include "quiz/FrmEntraine.h"
 #include "quiz/modele/Quizz.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,7 +42,6 @@ void FrmEponse::creerControles()
 
     // First in the tab order: Enter or Space on it closes the window.
     c.Foc = FocBouton(w, D::LargeurReponseFond + 300, 120);
-    c.Foc->setAutoDefault(true);
 
     c.ImgFond = Image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
     c.ImgFenetre = Image(w, QStringLiteral("ImgFenetre"), Images::image(QStringLiteral("FrmEponse.ImgFenetre")),
@@ -79,18 +78,21 @@ void FrmEponse::Form_Load()
     Move((quizz.Width() - Width()) / 2 + quizz.Left(), (quizz.Height() - Height()) / 2 + quizz.Top() + 180);
 
     const Mise m = Quizz::miseEnPageReponse(E.VerdictQuizz, E.BonneReponse, E.ReponseDonnee, E.SautLigne);
-    auto* son = quizz.controle<QCheckBox>(QStringLiteral("ChkSon"));
-    if (!m.son.isEmpty() && son && son->isChecked())
+    if (!m.son.isEmpty() && quizz.sonsActifs())
         prog.services.son->jouer(E.cheminProgramme(m.son));
     c.Lbl1->setText(m.lbl1);
     Controle::setTop(c.Lbl1, m.topLbl1);
     if (m.repAChange)
-        c.LblRepA->setText(m.repA);
+        c.LblRepA->setText(Typographie::espacesInsecables(m.repA));
     Controle::placer(c.LblRepA, Controle::Left(c.LblRepA), m.topRepA, Controle::Width(c.LblRepA), m.hauteurRepA);
+    // Only the right-answer layout gives the answer two lines; elsewhere the
+    // second heading follows at once.
+    if (m.hauteurRepA == Mise::HauteurRepA)
+        tenirSurUneLigne(c.LblRepA, 9);
     c.Lbl2->setText(m.lbl2);
     c.Lbl2->setVisible(m.lbl2Visible);
     if (m.repBChange)
-        c.LblRepB->setText(m.repB);
+        c.LblRepB->setText(Typographie::espacesInsecables(m.repB));
     c.LblRepB->setVisible(m.repBVisible);
     Controle::setTop(c.LblRepB, m.topRepB);
     Controle::setTop(c.CmdSuivante, m.topSuivante);
@@ -112,18 +114,5 @@ void FrmEponse::Foc_Click() { Unload(); }
 void FrmEponse::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    FrmEntraine& quizz = prog.frmEntraine();
-    if (!quizz.Charge())
-        return;
-    quizz.setEnabled(true);
-    for (const char* nom : {"LblR1", "LblR2", "LblR3", "LblR4", "LblQue"})
-        if (auto* l = quizz.controle<QLabel>(QString::fromLatin1(nom)))
-            l->clear();
-    if (E.VerdictQuizz == 2)
-        E.VerdictQuizz = 0;
-    for (int i = 1; i <= 4; ++i)
-        if (auto* b = quizz.controle<QWidget>(Controle::tableau(QStringLiteral("CmdRep"), i)))
-            b->hide();
-    quizz.TimScore.setInterval(10);
-    quizz.TimQuest.setInterval(500);
+    prog.frmEntraine().reprendreApresVerdict();
 }

@@ -11,6 +11,13 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
+namespace {
+// Wide enough for "Copier le message d'erreur dans presse-papiers" on one
+// line beside "Fermer".
+constexpr float Largeur = 5700;
+constexpr float Marge = 180;
+} // namespace
+
 FrmErr::FrmErr(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale), TimDeb(*this, [this] { TimDeb_Timer(); })
 {
@@ -30,21 +37,21 @@ void FrmErr::creerControles()
     using namespace Controle;
     setCaption(QStringLiteral("PROGRAM ERROR"));
     setBackColor(Palette::grisClair());
-    Move(Left(), Top(), 4425, 4305);
+    Move(Left(), Top(), Largeur, 4305);
     QWidget* f = client();
 
-    auto* logo = Cadre(f, QStringLiteral("FraLogo"), 0, 0, 4425, 540);
+    auto* logo = Cadre(f, QStringLiteral("FraLogo"), 0, 0, Largeur, 540);
     logo->setFrameShape(QFrame::NoFrame);
     Controle::setBackColor(logo, Palette::grisClair().darker(112));
     auto* lblLogo = Label(logo, QStringLiteral("LblLogo"), QStringLiteral("Tolvane"), 180, 90, 4000, 380);
     setForeColor(lblLogo, Palette::rougeSombre());
     setFont(lblLogo, 14, true, true);
 
-    auto* titre = Label(f, tableau(QStringLiteral("Lbl"), 0), QStringLiteral("Erreur programme"), 180, 630, 4000, 300);
+    auto* titre = Label(f, tableau(QStringLiteral("Lbl"), 0), QStringLiteral("Erreur programme"), Marge, 630, 4000, 300);
     setForeColor(titre, QColor(0xC0, 0, 0));
     setFont(titre, 10, true);
 
-    c.T1 = TexteMultiligne(f, QStringLiteral("T1"), 180, 960, 4065, 1380);
+    c.T1 = TexteMultiligne(f, QStringLiteral("T1"), Marge, 960, Largeur - 2 * Marge, 1380);
     c.T1->setReadOnly(true);
     setFont(c.T1, 8, true);
     setForeColor(c.T1, Palette::grisFonce());
@@ -61,20 +68,23 @@ void FrmErr::creerControles()
     };
     float y = 2430;
     for (const auto& conseil : conseils) {
-        auto* l = Label(f, tableau(QStringLiteral("Lbl"), conseil.index), QString::fromUtf8(conseil.texte), 180, y,
-                        conseil.index == 1 ? 1700 : 4100, 225);
+        auto* l = Label(f, tableau(QStringLiteral("Lbl"), conseil.index), QString::fromUtf8(conseil.texte), Marge, y,
+                        conseil.index == 1 ? 2040 : Largeur - 2 * Marge, 225);
         setForeColor(l, Palette::grisFonce());
         setFont(l, 8);
         y += 225;
     }
-    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), Contact::adresseMail(), 1800, y - 225, 2500, 225);
+    auto* adresse = Label(f, tableau(QStringLiteral("Lbl"), 2), Contact::adresseMail(), Marge + 2100, y - 225,
+                          Largeur - 2 * Marge - 2100, 225);
     setForeColor(adresse, QColor(0, 0, 0xC0));
     setFont(adresse, 8);
 
     c.CmdCopier = Bouton(f, QStringLiteral("CmdCopier"), QStringLiteral("Copier le message d'erreur dans presse-papiers"),
-                         180, 3690, 2940, 420);
-    c.CmdFerme = Bouton(f, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"), 3210, 3690, 1035, 420);
-    c.Foc = FocBouton(f, 4600, 3690);
+                         Marge, 3690, Largeur - 2 * Marge - 1035 - 90, 420);
+    c.CmdFerme = Bouton(f, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"), Largeur - Marge - 1035, 3690, 1035, 420);
+    for (QPushButton* b : {c.CmdCopier, c.CmdFerme})
+        setFont(b, 8);
+    c.Foc = FocBouton(f, Largeur + 175, 3690);
     QObject::connect(c.CmdCopier, &QPushButton::clicked, [this] { CmdCopier_Click(); });
     QObject::connect(c.CmdFerme, &QPushButton::clicked, [this] { CmdFerme_Click(); });
     QObject::connect(c.Foc, &QPushButton::clicked, [this] { Foc_Click(); });

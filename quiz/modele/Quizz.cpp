@@ -104,6 +104,12 @@ bool tickChrono(QString& champMN, QString& champSe)
     return (champMN + champSe).toInt() == 0;
 }
 
+AffichageChrono affichageChrono(qint64 resteMs)
+{
+    const qint64 soixantiemes = resteMs <= 0 ? 0 : (resteMs * 60 + 999) / 1000;
+    return {deuxChiffres(QString::number(soixantiemes / 60)), deuxChiffres(QString::number(soixantiemes % 60))};
+}
+
 TitresCategorie titresCategorie(const QString& code)
 {
     const int k = Categories::indexDuCode(code);

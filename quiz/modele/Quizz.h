@@ -58,6 +58,15 @@ QString deuxChiffres(const QString& champ);
 // One countdown tick on the two fields; true when the time has run out.
 bool tickChrono(QString& champMN, QString& champSe);
 
+// The countdown display for the time left, in milliseconds: the left field
+// counts seconds and the right one sixtieths of a second, rounded up, so that
+// "00" "00" shows only once the time is over.
+struct AffichageChrono {
+    QString mn;
+    QString se;
+};
+AffichageChrono affichageChrono(qint64 resteMs);
+
 // Title, picture suffix and caption suffix of a category; empty for a code
 // outside the six.
 struct TitresCategorie {

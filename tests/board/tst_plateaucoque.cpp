@@ -297,10 +297,12 @@ void TestPlateauCoque::glisser()
     const float left = p.Left(), top = p.Top();
     const auto b = Qt::MouseButton(bouton);
     souris(w, QEvent::MouseButtonPress, QPoint(40, 40), b, b);
-    souris(w, QEvent::MouseMove, QPoint(52, 30), Qt::NoButton, b);
-    souris(w, QEvent::MouseButtonRelease, QPoint(52, 30), b, Qt::NoButton);
+    // Downwards: the board already sits partly above the frame's top, the
+    // highest a drag may take it.
+    souris(w, QEvent::MouseMove, QPoint(52, 50), Qt::NoButton, b);
+    souris(w, QEvent::MouseButtonRelease, QPoint(52, 50), b, Qt::NoButton);
     QCOMPARE(p.Left(), left + 12 * 15);
-    QCOMPARE(p.Top(), top - 10 * 15);
+    QCOMPARE(p.Top(), top + 10 * 15);
     souris(w, QEvent::MouseMove, QPoint(80, 80));
     QCOMPARE(p.Left(), left + 12 * 15);
 }

@@ -1,4 +1,5 @@
 #include "core/Categories.h"
+#include "core/Typographie.h"
 #include "pictures/Dessins.h"
 #include "platform/Controles.h"
 #include "platform/Images.h"
@@ -7,6 +8,7 @@
 #include "shell/Frm2Dem.h"
 #include "shell/Modale1.h"
 #include "support/Banc.h"
+#include "support/QuizzAide.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,112 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-namespace {
-
-const QString CRLF = QStringLiteral("\r\n");
-const QString Fin = QStringLiteral("Fin du questionnaire.");
-const QString Quitter = QStringLiteral("Voulez-vous vraiment quitter le quizz ?");
-
-// A quiz as the loader opens it: the program started, the home screen gone,
-// six banks of recognisable questions (entry n of each bank asks "QueB :
-// question n ?"; its right answer is proposal (n mod 4) + 1).
-class Partie {
-public:
-    Banc banc;
-
-    FrmEntraine& quiz() { return banc.prog->frmEntraine(); }
-    FrmEponse& retour() { return banc.prog->frmEponse(); }
-    EtatPartage& E() { return banc.E(); }
-    HorlogeManuelle& h() { return *banc.horloge; }
-
-    static int bonne(int n) { return n % 4 + 1; }
-    static QString question(const QString& code, int n) { return QStringLiteral("%1 : question %2 ?").arg(code).arg(n); }
-    static QString proposition(int i, int n) { return QStringLiteral("Proposition %1 de l'entrée %2").arg(i).arg(n); }
-
-    void ouvrir(const QString& code = QStringLiteral("QueB"), int nb = 20, int sonYN = 1)
-    {
-        banc.prog->demarrer();
-        h().runUntil([this] { return banc.prog->frm2Dem().Charge(); }, 5000);
-        banc.prog->frm2Dem().Unload();
-        for (int k = 0; k < Categories::Nombre; ++k) {
-            BanqueQuestions& b = E().banque(k);
-            for (int n = 1; n <= BanqueQuestions::Taille; ++n) {
-                FicheQuestion& f = b[n];
-                f.Question = question(Categories::code(k), n);
-                f.Proposition1 = proposition(1, n);
-                f.Proposition2 = proposition(2, n);
-                f.Proposition3 = proposition(3, n);
-                f.Proposition4 = proposition(4, n);
-                f.NumeroReponse = static_cast<std::int16_t>(bonne(n));
-                f.Reponse = f.proposition(bonne(n));
-            }
-        }
-        E().TypePartie = 3;
-        E().Categorie = code;
-        E().NbQuestionsQuizz = static_cast<std::int16_t>(nb);
-        E().NbQuestionsCategorie = 75;
-        E().SonYN = static_cast<std::uint8_t>(sonYN);
-        banc.d.son->joues.clear();
-        E().OuvertEntraine = 1;
-        quiz().Load();
-        h().runUntil([this] { return quiz().Visible(); }, 1000);
-    }
-
-    QString texte(const QString& nom) { return Banc::texte(quiz(), nom); }
-    QString texteRetour(const QString& nom) { return Banc::texte(retour(), nom); }
-    template <typename T = QWidget>
-    T* ctl(const QString& nom) { return quiz().controle<T>(nom); }
-    QWidget* rep(int i) { return ctl(Controle::tableau(QStringLiteral("CmdRep"), i)); }
-    int valeur(const QString& nom) { return texte(nom).toInt(); }
-
-    void choisirTemps(const QString& temps)
-    {
-        auto* cbo = ctl<QComboBox>(QStringLiteral("Cbo"));
-        const int i = cbo->findText(temps);
-        cbo->setCurrentIndex(i);
-        emit cbo->activated(i);
-    }
-
-    // Waits for question i and returns the time it was put on screen; the
-    // four answers are showing on return.
-    qint64 attendreQuestion(int i)
-    {
-        h().runUntil([&] { return quiz().QuestionCourante == i; });
-        const qint64 t0 = h().maintenant();
-        h().runUntil([&] { return rep(4) && !rep(4)->isHidden(); });
-        return t0;
-    }
-
-    // The bank entry on screen, read back from the question label.
-    int entreeAffichee()
-    {
-        static const QRegularExpression re(QStringLiteral("question (\\d+) \\?$"));
-        const auto m = re.match(texte(QStringLiteral("LblQue")));
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
-    void attendreRetour() { h().runUntil([this] { return retour().Visible(); }, 2000); }
-    void suivante() { Banc::cliquer(retour(), QStringLiteral("CmdSuivante")); }
-
-    QStringList sons() const
-    {
-        QStringList noms;
-        for (const QString& chemin : banc.d.son->joues)
-            noms << chemin.section(QLatin1Char('/'), -1);
-        return noms;
-    }
-
-    QString imageVisible()
-    {
-        QStringList visibles;
-        for (const char* nom : {"ImgBle", "ImgRos", "ImgJau", "ImgMar", "ImgVer", "ImgOra"})
-            if (!ctl(QString::fromLatin1(nom))->isHidden())
-                visibles << QString::fromLatin1(nom);
-        return visibles.join(QLatin1Char(','));
-    }
-};
-
-} // namespace
+using namespace QuizzAide;
 
 class TestEntraine : public QObject {
     Q_OBJECT
@@ -259,7 +156,7 @@ void TestEntraine::wholeQuizOfTwenty()
         const qint64 t0 = p.attendreQuestion(i);
         QCOMPARE(p.texte("LblQ"), QStringLiteral("%1 de 20").arg(i));
         // List mode: entry i, lowered by three blank lines as a short question.
-        QCOMPARE(p.texte("LblQue"), CRLF.repeated(3) + Partie::question("QueB", i));
+        QCOMPARE(p.texte("LblQue"), CRLF.repeated(3) + Partie::questionAffichee("QueB", i));
         for (int r = 1; r <= 4; ++r)
             QCOMPARE(p.texte(QStringLiteral("LblR%1").arg(r)), Partie::proposition(r, i));
         const QString bonne = Partie::proposition(Partie::bonne(i), i);
@@ -267,7 +164,7 @@ void TestEntraine::wholeQuizOfTwenty()
         if (coup == 'T') {
             const int avant = p.valeur("LblFausse");
             p.h().runUntil([&] { return p.valeur("LblFausse") != avant; }, 20000);
-            QCOMPARE(p.h().maintenant() - t0, qint64(600 * FrmEntraine::IntervalleChrono));
+            QCOMPARE(p.h().maintenant() - t0, Partie::dureeChrono(10));
             QCOMPARE(p.texte("LblMN") + p.texte("LblSe"), QStringLiteral("0000"));
             QCOMPARE(p.E().VerdictQuizz, 2);
             QCOMPARE(p.E().ReponseDonnee, bonne);
@@ -372,7 +269,7 @@ void TestEntraine::randomModeNeverRepeats()
     for (int i = 1; i <= 50; ++i) {
         p.attendreQuestion(i);
         const int n = p.entreeAffichee();
-        QCOMPARE(p.texte("LblQue").remove(CRLF), Partie::question("QueV", n));
+        QCOMPARE(p.texte("LblQue").remove(CRLF), Partie::questionAffichee("QueV", n));
         posees << n;
         Banc::cliquer(p.quiz(), Controle::tableau("CmdRep", Partie::bonne(n)));
         p.attendreRetour();
@@ -452,10 +349,11 @@ void TestEntraine::timingSwitch()
 
     Banc::cliquer(p.quiz(), "CmdJouer");
     const qint64 t0 = p.attendreQuestion(1);
-    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 60 * FrmEntraine::IntervalleChrono; });
+    // One second on the clock is one second on the display.
+    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 1000; });
     QCOMPARE(affichage(), QStringLiteral("59:00"));
-    p.h().advance(FrmEntraine::IntervalleChrono);
-    QCOMPARE(affichage(), QStringLiteral("58:59"));
+    p.h().advance(100);
+    QCOMPARE(affichage(), QStringLiteral("58:54"));
 
     // Switched off during the question: the question waits for a click.
     Banc::cliquer(p.quiz(), "ChkChrono");
@@ -469,7 +367,7 @@ void TestEntraine::timingSwitch()
     QCOMPARE(affichage(), QStringLiteral("60:00"));
     const qint64 t1 = p.h().maintenant();
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 100000);
-    QCOMPARE(p.h().maintenant() - t1, qint64(3600 * FrmEntraine::IntervalleChrono));
+    QCOMPARE(p.h().maintenant() - t1, Partie::dureeChrono(60));
     QVERIFY(p.banc.messagesEnOrdre());
 }
 
@@ -495,7 +393,7 @@ void TestEntraine::timingSwitchedOnAfterTheVerdictStartsNothing()
     p.suivante();
     const qint64 t0 = p.attendreQuestion(2);
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 20000);
-    QCOMPARE(p.h().maintenant() - t0, qint64(600 * FrmEntraine::IntervalleChrono));
+    QCOMPARE(p.h().maintenant() - t0, Partie::dureeChrono(10));
     QVERIFY(p.banc.messagesEnOrdre());
 }
 
@@ -503,21 +401,21 @@ void TestEntraine::feedbackLayoutsAndHandBack_data()
 {
     QTest::addColumn<QChar>("coup");
     QTest::addColumn<int>("longueur"); // of the wrong proposal clicked
-    QTest::addColumn<bool>("clavier"); // closed from the keyboard
+    QTest::addColumn<int>("touche"); // closed from the keyboard with this key, 0 by the button
     QTest::addColumn<float>("topSuivante");
     QTest::addColumn<int>("verdictApres");
-    QTest::newRow("wrong, 30 characters") << QChar('W') << 30 << false << 1560.f << 0;
-    QTest::newRow("wrong, 31 characters") << QChar('W') << 31 << true << 1650.f << 0;
-    QTest::newRow("right") << QChar('R') << 0 << false << 1380.f << 1;
-    QTest::newRow("time out, by the button") << QChar('T') << 0 << false << 1560.f << 0;
-    QTest::newRow("time out, by the keyboard") << QChar('T') << 0 << true << 1560.f << 0;
+    QTest::newRow("wrong, 30 characters") << QChar('W') << 30 << 0 << 1560.f << 0;
+    QTest::newRow("wrong, 31 characters") << QChar('W') << 31 << int(Qt::Key_Return) << 1650.f << 0;
+    QTest::newRow("right") << QChar('R') << 0 << int(Qt::Key_Enter) << 1380.f << 1;
+    QTest::newRow("time out, by the button") << QChar('T') << 0 << 0 << 1560.f << 0;
+    QTest::newRow("time out, by the keyboard") << QChar('T') << 0 << int(Qt::Key_Space) << 1560.f << 0;
 }
 
 void TestEntraine::feedbackLayoutsAndHandBack()
 {
     QFETCH(QChar, coup);
     QFETCH(int, longueur);
-    QFETCH(bool, clavier);
+    QFETCH(int, touche);
     QFETCH(float, topSuivante);
     QFETCH(int, verdictApres);
     Partie p;
@@ -534,7 +432,7 @@ void TestEntraine::feedbackLayoutsAndHandBack()
         Banc::cliquer(p.quiz(), "CmdRep(3)");
     else if (coup == 'R')
         Banc::cliquer(p.quiz(), "CmdRep(2)");
-    const qint64 verdict = coup == 'T' ? t0 + 600 * FrmEntraine::IntervalleChrono : p.h().maintenant();
+    const qint64 verdict = coup == 'T' ? t0 + Partie::dureeChrono(10) : p.h().maintenant();
     // Loaded 400 ms after the verdict, shown 100 ms later, over the quiz.
     p.h().runUntil([&] { return p.retour().Charge(); }, 20000);
     QCOMPARE(p.h().maintenant(), verdict + 400);
@@ -548,8 +446,8 @@ void TestEntraine::feedbackLayoutsAndHandBack()
     QCOMPARE(Controle::Top(r.controle<QWidget>("CmdSuivante")), topSuivante);
     QCOMPARE(p.texteRetour("LblRepA"), Partie::proposition(2, 1));
 
-    if (clavier)
-        QTest::keyClick(r.controle<QWidget>("Foc"), Qt::Key_Space);
+    if (touche)
+        QTest::keyClick(r.controle<QWidget>("Foc"), Qt::Key(touche));
     else
         p.suivante();
     QVERIFY(!r.Charge());

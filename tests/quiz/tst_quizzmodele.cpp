@@ -25,6 +25,8 @@ private slots:
     void countdownTick();
     void countdownRunsSixtyTicksPerUnit_data();
     void countdownRunsSixtyTicksPerUnit();
+    void countdownDisplayFromTimeLeft_data();
+    void countdownDisplayFromTimeLeft();
     void thinkingTimeOfTheList_data();
     void thinkingTimeOfTheList();
     void singleDrawStaysWithinTheBank_data();
@@ -325,6 +327,29 @@ void TestQuizzModele::categoryTitles()
     QTEST(t.titre, "titre");
     QTEST(t.image, "image");
     QTEST(t.legende, "legende");
+}
+
+void TestQuizzModele::countdownDisplayFromTimeLeft_data()
+{
+    QTest::addColumn<qint64>("reste");
+    QTest::addColumn<QString>("affichage");
+    QTest::newRow("full ten seconds") << qint64(10000) << "10:00";
+    QTest::newRow("a millisecond gone") << qint64(9999) << "10:00";
+    QTest::newRow("one sixtieth gone") << qint64(9983) << "09:59";
+    QTest::newRow("one second gone") << qint64(9000) << "09:00";
+    QTest::newRow("last millisecond still shows") << qint64(1) << "00:01";
+    QTest::newRow("over") << qint64(0) << "00:00";
+    QTest::newRow("past the end") << qint64(-250) << "00:00";
+    QTest::newRow("a minute") << qint64(60000) << "60:00";
+}
+
+// The display rounds the time left up: "00" "00" only once it is over.
+void TestQuizzModele::countdownDisplayFromTimeLeft()
+{
+    QFETCH(qint64, reste);
+    QFETCH(QString, affichage);
+    const AffichageChrono a = affichageChrono(reste);
+    QCOMPARE(a.mn + QLatin1Char(':') + a.se, affichage);
 }
 
 QTEST_GUILESS_MAIN(TestQuizzModele)

@@ -9,8 +9,11 @@
 #include "shell/FrmErr.h"
 #include "shell/Modale1.h"
 #include "support/Banc.h"
+#include "support/TextesCoupes.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,9 @@ private slots:
     void nomVide();
     void nomDeHuitCaracteres();
     void nomSelectionneAuFocus();
+    void glisseeParSonTitreResteDansLeCadre();
+    void nomColleSurUneLigne_data();
+    void nomColleSurUneLigne();
     void jouerTransmetLesChoix();
     void categorieEtLongueurDuQuizz_data();
     void categorieEtLongueurDuQuizz();
@@ -145,23 +151,13 @@ void TestAccueil::rienNeDepasse()
                 continue;
             const QRect dedans = w->parentWidget()->rect();
             verifier(w, dedans.contains(w->geometry()), w->geometry().right(), dedans.right());
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-                const int hauteur = l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height();
-                verifier(w, hauteur <= l->height(), hauteur, l->height());
-                if (!l->wordWrap()) {
-                    const int largeur = l->fontMetrics().horizontalAdvance(l->text());
-                    verifier(w, largeur <= l->width(), largeur, l->width());
-                }
-            } else if (auto* o = qobject_cast<QRadioButton*>(w)) {
-                verifier(w, o->sizeHint().width() <= o->width(), o->sizeHint().width(), o->width());
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                const int largeur = b->fontMetrics().horizontalAdvance(b->text()) + 8;
-                verifier(w, largeur <= b->width(), largeur, b->width());
-            } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            if (auto* t = qobject_cast<QLineEdit*>(w)) {
                 const int largeur = t->fontMetrics().horizontalAdvance("WWWWWWWW") + 8;
                 verifier(w, largeur <= t->width(), largeur, t->width());
             }
         }
+        // Labels, buttons and options: the check every window shares.
+        depassements << textesCoupes(f);
     }
     depassements.removeDuplicates();
     QVERIFY2(depassements.isEmpty(), qPrintable(depassements.join(", ")));
@@ -243,6 +239,66 @@ void TestAccueil::nomDeHuitCaracteres()
     Banc::cliquer(f, jouer(1));
     QCOMPARE(int(banc.E().TypePartie), 1);
     QCOMPARE(banc.E().NomJ1, QString("Philippe"));
+}
+
+void TestAccueil::nomColleSurUneLigne_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("line break") << "" << "Ana\r\nBob" << "Ana";
+    QTest::newRow("lone LF") << "" << "Zoé\nx" << "Zoé";
+    QTest::newRow("TAB dropped") << "" << "Le\tBlanc" << "LeBlanc";
+    QTest::newRow("after a typed start") << "Jo" << "é\r\nÉmile" << "Joé";
+    QTest::newRow("break first") << "Max" << "\nLéa" << "Max";
+}
+
+// A name pasted with a line break or a TAB keeps one line: it would break
+// the options file on the next start.
+void TestAccueil::nomColleSurUneLigne()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, colle);
+    QFETCH(QString, attendu);
+    Banc banc;
+    Frm2Dem& f = accueilVisible(banc);
+    QLineEdit* t = boite(f, "TxtJ1");
+    t->setFocus();
+    t->setText(avant);
+    t->end(false);
+    QGuiApplication::clipboard()->setText(colle);
+    t->paste();
+    QCOMPARE(t->text(), attendu);
+    Banc::cliquer(f, jouer(1));
+    QCOMPARE(banc.E().NomJ1, attendu);
+}
+
+// Dragged by its title bar as far as the pointer goes, the home screen keeps
+// its title bar inside the frame, where the player can take it again.
+void TestAccueil::glisseeParSonTitreResteDansLeCadre()
+{
+    Banc banc;
+    Frm2Dem& f = accueilVisible(banc);
+    QWidget* cadre = f.fenetre()->parentWidget();
+    QWidget* barre = f.fenetre()->findChild<QWidget*>("BarreTitre");
+    QVERIFY(cadre && barre);
+    auto glisser = [&](QPoint delta) {
+        const QPoint prise(barre->width() / 2, barre->height() / 2);
+        QTest::mousePress(barre, Qt::LeftButton, Qt::NoModifier, prise);
+        QTest::mouseMove(barre, prise + delta);
+        QTest::mouseRelease(barre, Qt::LeftButton, Qt::NoModifier, prise + delta);
+    };
+    const QRect dansLeCadre = cadre->rect();
+    glisser(QPoint(-5000, -5000));
+    QCOMPARE(f.fenetre()->geometry().topLeft(), QPoint(0, 0));
+    glisser(QPoint(5000, 5000));
+    const QRect g = f.fenetre()->geometry();
+    QVERIFY2(dansLeCadre.contains(barre->geometry().translated(g.topLeft())),
+             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(g.x()).arg(g.y()).arg(dansLeCadre.width()).arg(dansLeCadre.height())));
+    QCOMPARE(g.right(), dansLeCadre.right());
+    // A short drag inside the frame follows the pointer exactly.
+    glisser(QPoint(-30, -40));
+    QCOMPARE(f.fenetre()->geometry().topLeft(), g.topLeft() - QPoint(30, 40));
 }
 
 void TestAccueil::nomSelectionneAuFocus()

@@ -15,6 +15,8 @@ private slots:
     void suiteALaFermeture();
     void troisiemeOuvertureArrete();
     void deuxRapportsUneOuverture();
+    void toucheDuFocFerme_data();
+    void toucheDuFocFerme();
 };
 
 void TestErreur::rapportAffiche()
@@ -118,6 +120,32 @@ void TestErreur::deuxRapportsUneOuverture()
     QVERIFY(Banc::texte(p.frmErr(), "T1").contains("Interne: 113")); // the first report stays
     Banc::cliquer(p.frmErr(), "CmdFerme");
     QCOMPARE(banc.d.fin->fins, 1); // the newer code's follow-up
+}
+
+void TestErreur::toucheDuFocFerme_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// After a copy the focus holder has the focus: Enter closes the window as
+// Space does, without anything clicked by the mouse.
+void TestErreur::toucheDuFocFerme()
+{
+    QFETCH(int, touche);
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.SignalementErreur(113, ErreurExecution(13));
+    banc.horloge->advance(100);
+    FrmErr& err = p.frmErr();
+    Banc::cliquer(err, "CmdCopier");
+    QWidget* foc = err.controle("Foc");
+    QVERIFY(foc->hasFocus());
+    QTest::keyClick(foc, Qt::Key(touche));
+    QVERIFY(!err.Charge());
 }
 
 QTEST_MAIN(TestErreur)
