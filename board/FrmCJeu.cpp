@@ -38,7 +38,7 @@ constexpr float CompteLigne = 270;
 constexpr float Compte1Left = 1470;
 constexpr float Compte2Left = 5985;
 constexpr float CompteLibelle = 1620;
-constexpr float CompteValeur = 360;
+constexpr float CompteValeur = 450;
 
 // The info bubble (lower left corner), the die and the roll button (lower
 // right). The wood of the corner widens downwards: the bubble's lines sit
