@@ -12,7 +12,7 @@ inline constexpr float HauteurFond = 3360;
 inline constexpr QRectF PanneauQuestion{120, 120, 6060, 3120};
 inline constexpr QRectF PanneauCategorie{6300, 120, 1980, 3120};
 
-inline constexpr QRectF Question{360, 270, 5640, 1080};
+inline constexpr QRectF Question{360, 330, 5640, 990};
 inline constexpr float LeftBouton = 360;
 inline constexpr float LargeurBouton = 480;
 inline constexpr float HauteurBouton = 300;
