@@ -39,11 +39,13 @@ constexpr float CompteLigne = 270;
 constexpr float Compte1Left = 1470;
 constexpr float Compte2Left = 5985;
 constexpr float CompteLibelle = 1620;
-constexpr float CompteValeur = 360;
+constexpr float CompteValeur = 450;
 
-// The info bubble (lower left corner), the die and the roll button (lower right).
-constexpr float Info1Left = 60, Info1Top = 6915, Info1Largeur = 1500;
-constexpr float Info2Left = 60, Info2Top = 7200, Info2Largeur = 2010, Info2Hauteur = 1530;
+// The info bubble (lower left corner), the die and the roll button (lower
+// right). The wood of the corner widens downwards: the bubble's lines sit
+// low, and narrow enough to keep clear of the plate's rim.
+constexpr float Info1Left = 60, Info1Top = 7170, Info1Largeur = 1500;
+constexpr float Info2Left = 60, Info2Top = 7500, Info2Largeur = 1800, Info2Hauteur = 1260;
 constexpr float DeLeft = 8610, DeTop = 6945;
 constexpr float LanceLeft = 7305, LanceTop = 7905, LanceLargeur = 1950, LanceHauteur = 480;
 
@@ -202,7 +204,7 @@ void FrmCJeu::creerControles()
     c_.LblInfo1 = libelle(w, QStringLiteral("LblInfo1"), QString(), Info1Left, Info1Top, Info1Largeur, 285, creme,
                           9, true, Qt::AlignLeft | Qt::AlignVCenter);
     c_.LblInfo2 = libelle(w, QStringLiteral("LblInfo2"), QString(), Info2Left, Info2Top, Info2Largeur, Info2Hauteur,
-                          creme, 8, false, Qt::AlignLeft | Qt::AlignTop);
+                          creme, 7, false, Qt::AlignLeft | Qt::AlignBottom);
     c_.LblInfo2->setWordWrap(true);
     c_.LblVersion = libelle(w, QStringLiteral("LblVersion"), QString(), 3885, 6795, 1650, 420, encre, 7, false,
                             Qt::AlignHCenter | Qt::AlignTop);

@@ -107,7 +107,7 @@ QPixmap fondQuestion()
     p.setRenderHint(QPainter::Antialiasing);
     // A rule under the question, and a frame round the category picture.
     const QRectF q = px(D::PanneauQuestion);
-    filet(p, q.left() + 16, q.right() - 16, px(1395));
+    filet(p, q.left() + 16, q.right() - 16, px(D::Filet));
     const QRectF image = px(D::ImageCategorie).adjusted(-3, -3, 3, 3);
     p.setPen(QPen(dorure().darker(115), 1.2));
     p.setBrush(QColor(0, 0, 0, 30));
@@ -115,7 +115,7 @@ QPixmap fondQuestion()
     return pix;
 }
 
-// The wedge notice: a gold badge with a little wedge in its corner.
+// The wedge notice: a gold badge.
 QPixmap badgeNotice()
 {
     QPixmap pix = toile(D::Notice.width(), D::Notice.height());
@@ -128,15 +128,9 @@ QPixmap badgeNotice()
     p.setPen(QPen(Palette::categorieOrange().darker(140), 2));
     p.setBrush(g);
     p.drawRoundedRect(r, 9, 9);
-    // A wedge of the camembert, top left.
-    const QPointF o(r.left() + 13, r.top() + 12);
-    QPainterPath part;
-    part.moveTo(o);
-    part.arcTo(QRectF(o.x() - 9, o.y() - 9, 18, 18), -30, 60);
-    part.closeSubpath();
-    p.setPen(QPen(Palette::boisFonce(), 1));
-    p.setBrush(Palette::pionRouge());
-    p.drawPath(part);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 7, 7);
     return pix;
 }
 

@@ -12,7 +12,7 @@ inline constexpr float HauteurFond = 3360;
 inline constexpr QRectF PanneauQuestion{120, 120, 6060, 3120};
 inline constexpr QRectF PanneauCategorie{6300, 120, 1980, 3120};
 
-inline constexpr QRectF Question{360, 270, 5640, 1080};
+inline constexpr QRectF Question{360, 330, 5640, 990};
 inline constexpr float LeftBouton = 360;
 inline constexpr float LargeurBouton = 480;
 inline constexpr float HauteurBouton = 300;
@@ -24,17 +24,20 @@ inline constexpr QRectF ImageCategorie{6690, 300, 1200, 900};
 inline constexpr QRectF Titre{6390, 1260, 1800, 300};
 inline constexpr QRectF Notice{6480, 1680, 1620, 960};
 
-inline constexpr QRectF Verdict{360, 300, 3600, 480};
-inline constexpr QRectF ReponseEtait{360, 900, 3600, 285};
-inline constexpr QRectF Reponse{360, 1200, 5640, 720};
-inline constexpr QRectF Detail{360, 2040, 5640, 600};
+// After the answer: the verdict word where the question was, the right
+// answer and the detail below the rule.
+inline constexpr float Filet = 1395;
+inline constexpr QRectF Verdict{360, 480, 5640, 540};
+inline constexpr QRectF ReponseEtait{360, 1500, 3600, 285};
+inline constexpr QRectF Reponse{360, 1800, 5640, 600};
+inline constexpr QRectF Detail{360, 2400, 5640, 480};
 inline constexpr QRectF Revoir{3480, 2760, 2100, 300};
 inline constexpr QRectF BoutonRevoir{5640, 2745, 330, 330};
 inline constexpr QRectF Continuer{6480, 2760, 1620, 390};
 
-inline constexpr QRectF FlecheGauche{360, 2790, 540, 300};
-inline constexpr QRectF Temps{930, 2760, 720, 360};
-inline constexpr QRectF FlecheDroite{1680, 2790, 540, 300};
+inline constexpr QRectF FlecheGauche{360, 2850, 540, 300};
+inline constexpr QRectF Temps{930, 2820, 720, 360};
+inline constexpr QRectF FlecheDroite{1680, 2850, 540, 300};
 
 // The category-choice window.
 inline constexpr float LargeurChoix = 4920;

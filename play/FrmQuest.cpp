@@ -100,7 +100,7 @@ void FrmQuest::creerControles()
     c_.ShaCam = Controle::Image(w, QStringLiteral("ShaCam"), Images::image(QStringLiteral("FrmQuest.ShaCam")),
                                 float(D::Notice.x()), float(D::Notice.y()));
     c_.ShaCam->hide();
-    c_.LblCam = texte(w, QStringLiteral("LblCam"), QString(), D::Notice.adjusted(60, 90, -60, -60), 8, true,
+    c_.LblCam = texte(w, QStringLiteral("LblCam"), QString(), D::Notice.adjusted(60, 60, -60, -60), 8, true,
                       Palette::encre(), Qt::AlignHCenter | Qt::AlignVCenter);
     c_.LblCam->hide();
 

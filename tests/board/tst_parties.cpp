@@ -67,7 +67,7 @@ FrmCJeu& plateau(Banc& banc, int typePartie, const QString& nom1, const QString&
     return p;
 }
 
-// What the question window leaves after an answer: the game changed, saving allowed.
+// The question window closed unanswered: a wrong answer is counted, the game changed, saving allowed.
 void apresReponse(Banc& banc)
 {
     retourDeQuestion(banc);
@@ -226,8 +226,8 @@ void TestParties::unJoueurEnregistrePuisRepris()
         QCOMPARE(a.filtre, Filtre);
 
         fichier = banc.lireFichier(QStringLiteral("Ma partie.par"));
-        QCOMPARE(fichier, lignes({"1", QByteArray::number(banc.E().Questionnaire), "0", "O'Hara, \"Jo\"", "1", "0",
-                                  "0", "0", "0", "===================================================1",
+        QCOMPARE(fichier, lignes({"1", QByteArray::number(banc.E().Questionnaire), "0", "O'Hara, \"Jo\"", "1", "1",
+                                  "0", "1", "0", "===================================================1",
                                   pionTop(3), pionLeft(3), "1-2", "3", "N010000N"}));
         QCOMPARE(p.PartieModifiee, 0);
         QVERIFY(!actif(p, "CmdEnregistre"));
@@ -298,14 +298,13 @@ void TestParties::deuxJoueursEnregistrePuisRepris()
         clic(p, fleche(0));
         QCOMPARE(marche(banc), QStringList({"1", "2", "3"}));
         apresReponse(banc);
-        banc.E().JoueurQuiJoue = 2; // a wrong answer passed the turn
         banc.d.dialogues->prevoir(banc.chemin(QStringLiteral("Duo.par")));
         clic(p, QStringLiteral("CmdEnregistre"));
         fichier = banc.lireFichier(QStringLiteral("Duo.par"));
         const float top0 = Plateau::LabTop(0), left0 = Plateau::LabLeft(0);
         QCOMPARE(fichier,
                  lignes({"2", QByteArray::number(banc.E().Questionnaire), "0", "2", "Ilan", "Zo\xE9, \"la\"", "1",
-                         "0", "0", "0", "0", "0", "0", "0", "0", "===================================================1",
+                         "1", "0", "1", "0", "0", "0", "0", "0", "===================================================1",
                          pionTop(3), pionLeft(3), QByteArray::number(int(top0 + 180)),
                          QByteArray::number(int(left0 + 270)), "===================================================2",
                          "1-2", "", "3", "0", "N000000N", "N000000N"}));

@@ -4,6 +4,8 @@
 #include "support/Banc.h"
 #include "support/PartieAide.h"
 
+#include "shell/Modale1.h"
+
 #include <QMouseEvent>
 
 using namespace PartieAide;
@@ -30,6 +32,7 @@ private slots:
     void choixDeuxJoueurs();
     void choixAvantLAnnonce();
     void nomDeLaCategorie();
+    void choixSurHorlogeReelle();
 };
 
 namespace {
@@ -538,6 +541,40 @@ void TestQuestion::nomDeLaCategorie()
     QCOMPARE(Banc::texte(c, "LblCat"), QStringLiteral("Art et littérature"));
     survoler("ImgFond");
     QVERIFY(!visible(c, "LblCat"));
+}
+
+// On the real clock the question window's wait for the category freezes
+// nothing: the choice window shows, takes its click and closes, and the
+// question follows.
+void TestQuestion::choixSurHorlogeReelle()
+{
+    Services services;
+    Doublures::installer(services);
+    Programme prog(std::make_unique<HorlogeReelle>(), std::move(services));
+    EtatPartage& E = prog.etat;
+    E.SautLigne = S;
+    E.TypePartie = 1;
+    E.NomJ1 = QStringLiteral("Ana");
+    E.DelaiPion = 250;
+    E.Questionnaire = 2;
+    for (auto& ligne : E.PositionsQuestions)
+        ligne.fill(1);
+    E.BanqueO[1].Question = QStringLiteral("Une question de sport ?");
+    prog.modale1().Load();
+    FrmCJeu& p = prog.frmCJeu();
+    p.Load();
+    QVERIFY(QTest::qWaitFor([&] { return p.PartieLancee; }, 5000));
+    E.TypeCase = QStringLiteral("CasC");
+    p.setEnabled(false);
+    p.ouvrirFenetreQuestion();
+    FrmQuestC& c = prog.frmQuestC();
+    QVERIFY(QTest::qWaitFor([&] { return c.Charge() && c.Visible(); }, 5000));
+    Banc::cliquer(c, QStringLiteral("ImgOra"));
+    FrmQuest& q = prog.frmQuest();
+    QVERIFY(QTest::qWaitFor([&] { return q.Visible(); }, 5000));
+    QVERIFY(!c.Charge());
+    QCOMPARE(Banc::texte(q, "LblQue"), QStringLiteral("Une question de sport ?"));
+    QCOMPARE(E.CategorieChoisie, 0);
 }
 
 QTEST_MAIN(TestQuestion)

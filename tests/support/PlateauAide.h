@@ -5,6 +5,7 @@
 #include "board/FrmCJeu.h"
 #include "board/FrmDir.h"
 #include "board/modele/Plateau.h"
+#include "play/FrmQuest.h"
 #include "platform/Controles.h"
 #include "shell/Frm2Dem.h"
 #include "support/Banc.h"
@@ -124,13 +125,14 @@ inline QStringList marche(Banc& banc, int camp = 1, int* ticks = nullptr)
     return cases;
 }
 
-// What the question window and the answer follow-up, not on this board yet,
-// leave behind for the next roll: the board usable and the die free.
+// The question window closed unanswered, and the answer's follow-up: the
+// board usable and the die free for the next roll.
 inline void retourDeQuestion(Banc& banc)
 {
-    FrmCJeu& p = banc.prog->frmCJeu();
-    p.setEnabled(true);
-    controle(p, QStringLiteral("CmdLance"))->setEnabled(true);
+    FrmQuest& q = banc.prog->frmQuest();
+    if (q.Charge())
+        q.Unload();
+    banc.horloge->advance(50);
 }
 
 inline QStringList sons(Banc& banc)
