@@ -46,7 +46,7 @@ struct Partie {
     }
     void marcher()
     {
-        banc.horloge->runUntil([this] { return !p.TimCoup.enMarche(); }, 20000);
+        banc.horloge->runUntil([this] { return !p.minuterieCoup().enMarche(); }, 20000);
     }
     void depuisFourche(int de, int fourche, int caseVisee)
     {

@@ -90,6 +90,11 @@ public:
     // disabled): calls the hook, then loads the question window.
     void ouvrirFenetreQuestion();
     std::function<void()> surOuvertureQuestion;
+    // The direction window has closed on a chosen way: the board is usable
+    // again and the token moves on (TimCoup).
+    void reprendreMouvement();
+    // The move's timer, for reading only.
+    const MinuterieForme& minuterieCoup() const { return TimCoup; }
     // The question window has closed: the board is usable again and scores
     // ReponseJuste 50 ms later (TimRetQuest).
     void reprendreApresQuestion();
@@ -133,10 +138,12 @@ public:
     void CmdEnregistre_Click();
     void CmdOuvre_Click();
 
-    // Timers; TimCoup, TimRetQuest and TimShowSco are also armed by other windows.
+    // Timers. Other windows arm them only through the members above.
     MinuterieForme TimDeb;
     MinuterieForme Tim1;
+private:
     MinuterieForme TimCoup;
+public:
     MinuterieForme TimAnim1;
     MinuterieForme TimMemPosition1;
     MinuterieForme TimMemPosition2;

@@ -11,6 +11,12 @@
 
 #include <QLabel>
 
+void FrmCJeu::reprendreMouvement()
+{
+    setEnabled(true);
+    TimCoup.setInterval(E.DelaiPion);
+}
+
 void FrmCJeu::TimCoup_Timer()
 {
     setEnabled(false);

@@ -147,7 +147,5 @@ void FrmDir::TimFin_Timer()
 void FrmDir::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    FrmCJeu& plateau = prog.frmCJeu();
-    plateau.setEnabled(true);
-    plateau.TimCoup.setInterval(E.DelaiPion);
+    prog.frmCJeu().reprendreMouvement();
 }

@@ -95,7 +95,7 @@ void TestDirection::lePlateauAttend()
     QVERIFY(!p.Enabled());
     Banc::cliquer(p, QStringLiteral("CmdLance"));
     QCOMPARE(p.NbTours, 0);
-    QVERIFY(!p.TimCoup.enMarche());
+    QVERIFY(!p.minuterieCoup().enMarche());
 
     clic(d, QStringLiteral("ImgG2"));
     QCOMPARE(banc.E().Direction, QStringLiteral("Gauche"));
@@ -107,8 +107,8 @@ void TestDirection::lePlateauAttend()
     banc.horloge->advance(1);
     QVERIFY(!d.Charge());
     QVERIFY(p.Enabled());
-    QCOMPARE(p.TimCoup.Interval(), 350);
-    QVERIFY(p.TimCoup.enMarche());
+    QCOMPARE(p.minuterieCoup().Interval(), 350);
+    QVERIFY(p.minuterieCoup().enMarche());
 }
 
 // A click on the other arrow within the 350 ms replaces the word and starts

@@ -93,7 +93,7 @@ void TestPlateauCoup::premierLancer()
     clic(p, fleche(2));
     QCOMPARE(p.Parcours1, QStringLiteral("30-29"));
     QCOMPARE(Banc::texte(p, "LblInfo2"), QString());
-    QCOMPARE(p.TimCoup.Interval(), 350);
+    QCOMPARE(p.minuterieCoup().Interval(), 350);
     QVERIFY(!p.TimAnim1.enMarche());
     QVERIFY(banc.messagesEnOrdre());
 }
@@ -221,13 +221,13 @@ void TestPlateauCoup::coupDepuisLaCase3()
     QCOMPARE(Banc::texte(p, "LblInfo2"), QString());
     choisirDirection(banc, direction);
     QVERIFY(!banc.prog->frmDir().Charge());
-    QCOMPARE(p.TimCoup.Interval(), 350);
+    QCOMPARE(p.minuterieCoup().Interval(), 350);
 
     banc.d.son->joues.clear();
     int n = 0;
     QCOMPARE(marche(banc, 1, &n), cases);
     QCOMPARE(n, ticks);
-    QVERIFY(!p.TimCoup.enMarche());
+    QVERIFY(!p.minuterieCoup().enMarche());
     QCOMPARE(E.Direction, QStringLiteral("NEANT"));
     QCOMPARE(Banc::texte(p, "LblCoup"), coupsRestants);
     QCOMPARE(flechesVisibles(p), fleches);
@@ -452,7 +452,7 @@ void TestPlateauCoup::pionsQuiSeRencontrent()
     QCOMPARE(left(p, "CamR"), left0 + float(decalageRouge.x()));
 
     // The move itself ended at the tick in between, on a coloured square.
-    QVERIFY(!p.TimCoup.enMarche());
+    QVERIFY(!p.minuterieCoup().enMarche());
     QCOMPARE(questions.ouvertures, 2);
     for (const char* c : {"C1Top", "C2Top"})
         QCOMPARE(Banc::texte(p, QString::fromLatin1(c)), FrmCJeu::texteNombre(top0));

@@ -422,8 +422,8 @@ void TestFenetreOptions::leCoupSuivantSuitLesChoix()
     QVERIFY(p.Enabled());
     lancer(banc, 3);
     clic(p, fleche(0));
-    QVERIFY(p.TimCoup.enMarche());
-    QCOMPARE(p.TimCoup.Interval(), 250); // the fast token
+    QVERIFY(p.minuterieCoup().enMarche());
+    QCOMPARE(p.minuterieCoup().Interval(), 250); // the fast token
     QCOMPARE(marche(banc), QStringList({"1", "2", "3"}));
 }
 

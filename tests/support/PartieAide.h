@@ -53,7 +53,7 @@ inline void depuisFourche(Banc& banc, int de, int fourche, int caseVisee)
 {
     lancer(banc, de);
     clic(banc.prog->frmCJeu(), flecheVers(fourche, caseVisee));
-    banc.horloge->runUntil([&] { return !banc.prog->frmCJeu().TimCoup.enMarche(); }, 20000);
+    banc.horloge->runUntil([&] { return !banc.prog->frmCJeu().minuterieCoup().enMarche(); }, 20000);
 }
 
 // A roll off a fork: the die, the direction window's arrow, the walk.
@@ -61,7 +61,7 @@ inline void horsFourche(Banc& banc, int de, const QString& fleche2)
 {
     lancer(banc, de);
     choisirDirection(banc, fleche2);
-    banc.horloge->runUntil([&] { return !banc.prog->frmCJeu().TimCoup.enMarche(); }, 20000);
+    banc.horloge->runUntil([&] { return !banc.prog->frmCJeu().minuterieCoup().enMarche(); }, 20000);
 }
 
 // Until the question shows.
@@ -73,7 +73,7 @@ inline void attendreQuestion(Banc& banc)
 // The right proposal's number, as the bank has it for the question shown.
 inline int bonneReponse(Banc& banc)
 {
-    const QString q = Banc::texte(question(banc), QStringLiteral("LblQue"));
+    const QString q = question(banc).TexteQuestion; // the bank's text, not the caption
     for (int k = 0; k < Categories::Nombre; ++k)
         for (int n = 1; n <= BanqueQuestions::Taille; ++n)
             if (banc.E().banque(k)[n].Question == q)

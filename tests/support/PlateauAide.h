@@ -113,7 +113,7 @@ inline QStringList marche(Banc& banc, int camp = 1, int* ticks = nullptr)
     QString avant = Banc::texte(p, pos);
     if (ticks)
         *ticks = 0;
-    for (int garde = 0; p.TimCoup.enMarche() && garde < 100; ++garde) {
+    for (int garde = 0; p.minuterieCoup().enMarche() && garde < 100; ++garde) {
         banc.horloge->advance(banc.E().DelaiPion);
         if (ticks)
             ++*ticks;
