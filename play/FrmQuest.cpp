@@ -5,9 +5,11 @@
 
 #include "board/FrmCJeu.h"
 #include "core/Categories.h"
+#include "core/Typographie.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
+#include "platform/EtiquetteSurFond.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 #include "play/DispositionQuestion.h"
@@ -35,6 +37,20 @@ QLabel* texte(QWidget* parent, const QString& nom, const QString& caption, const
     l->setAlignment(alignement);
     l->setWordWrap(true);
     Controle::rendreTransparent(l);
+    return l;
+}
+
+EtiquetteSurFond* surFond(QWidget* parent, const QString& nom, const QString& caption, const QRectF& r, int points,
+                          Qt::Alignment alignement)
+{
+    auto* l = new EtiquetteSurFond(parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
+    Controle::placer(l, float(r.x()), float(r.y()), float(r.width()), float(r.height()));
+    l->setAlignment(alignement);
+    Controle::setFont(l, points, true);
+    Controle::setForeColor(l, Palette::brunOrange());
     return l;
 }
 
@@ -127,13 +143,14 @@ void FrmQuest::creerControles()
     c_.CmdLaQue->hide();
     QObject::connect(c_.CmdLaQue, &QAbstractButton::clicked, c_.CmdLaQue, [this] { CmdLaQue_Click(); });
 
-    // The countdown.
-    c_.LblTps = texte(w, QStringLiteral("LblTps"), QStringLiteral("0"), D::Temps, 14, true, Palette::brunOrange(),
-                      Qt::AlignHCenter | Qt::AlignVCenter);
-    c_.LbCli[0] = texte(w, tableau(QStringLiteral("LbCli"), 0), QStringLiteral(">>>"), D::FlecheGauche, 10, true,
-                        Palette::brunOrange(), Qt::AlignRight | Qt::AlignVCenter);
-    c_.LbCli[1] = texte(w, tableau(QStringLiteral("LbCli"), 1), QStringLiteral("<<<"), D::FlecheDroite, 10, true,
-                        Palette::brunOrange(), Qt::AlignLeft | Qt::AlignVCenter);
+    // The countdown: it draws its piece of the skin itself, so that a new
+    // second repaints its own label only.
+    c_.LblTps = surFond(w, QStringLiteral("LblTps"), QStringLiteral("0"), D::Temps, 14,
+                        Qt::AlignHCenter | Qt::AlignVCenter);
+    c_.LbCli[0] = surFond(w, tableau(QStringLiteral("LbCli"), 0), QStringLiteral(">>>"), D::FlecheGauche, 10,
+                          Qt::AlignRight | Qt::AlignVCenter);
+    c_.LbCli[1] = surFond(w, tableau(QStringLiteral("LbCli"), 1), QStringLiteral("<<<"), D::FlecheDroite, 10,
+                          Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* l : {c_.LblTps, c_.LbCli[0], c_.LbCli[1]})
         l->hide();
 
@@ -162,6 +179,8 @@ void FrmQuest::Form_Load()
     TimDeb.setInterval(100);
     try {
         HabillageFenetre(*this, c_.ImgFond, c_.ImgMod->pixmap(), 0, 0);
+        for (EtiquetteSurFond* l : {c_.LblTps, c_.LbCli[0], c_.LbCli[1]})
+            l->setFond(c_.ImgMod->pixmap());
 
         const FrmCJeu& plateau = prog.frmCJeu();
         setLeft(plateau.Left() + (plateau.Width() - Width()) / 2);
@@ -289,18 +308,19 @@ void FrmQuest::SubTypeQuestion()
         // number as it was, which may name no entry.
         if (NumeroQuestion >= 1 && NumeroQuestion <= BanqueQuestions::Taille) {
             const FicheQuestion& q = E.banque(k)[NumeroQuestion];
-            c_.LblR[1]->setText(q.Proposition1);
-            c_.LblR[2]->setText(q.Proposition2);
-            c_.LblR[3]->setText(q.Proposition3);
-            c_.LblR[4]->setText(q.Proposition4);
-            c_.LblQue->setText(q.Question);
+            TexteQuestion = q.Question;
+            TexteR1 = q.Proposition1;
+            TexteR2 = q.Proposition2;
+            TexteR3 = q.Proposition3;
+            TexteR4 = q.Proposition4;
             TexteReponse = q.Reponse;
             NumeroBonneReponse = q.NumeroReponse;
         }
     }
-    TexteQuestion = c_.LblQue->text();
-    TexteR1 = c_.LblR[1]->text();
-    TexteR2 = c_.LblR[2]->text();
-    TexteR3 = c_.LblR[3]->text();
-    TexteR4 = c_.LblR[4]->text();
+    // The bank's own texts are kept for the recap and the judging; the
+    // captions only tie "?", "!", "«" and "»" to their words.
+    c_.LblQue->setText(Typographie::espacesInsecables(TexteQuestion));
+    const std::array<const QString*, 5> textes{nullptr, &TexteR1, &TexteR2, &TexteR3, &TexteR4};
+    for (int i = 1; i <= 4; ++i)
+        c_.LblR[i]->setText(Typographie::espacesInsecables(*textes[i]));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QLabel;
+class EtiquetteSurFond;
 class QLineEdit;
 class chameleonButton;
 class GlisserFenetre;
@@ -83,8 +84,8 @@ private:
         chameleonButton* CmdContinuer = nullptr;
         QLabel* LblLaQue = nullptr;
         chameleonButton* CmdLaQue = nullptr;
-        QLabel* LblTps = nullptr;
-        std::array<QLabel*, 2> LbCli{};
+        EtiquetteSurFond* LblTps = nullptr;
+        std::array<EtiquetteSurFond*, 2> LbCli{};
         QLineEdit* Foc = nullptr;
         GlisserFenetre* glisser = nullptr;
     } c_;

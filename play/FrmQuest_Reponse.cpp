@@ -3,7 +3,9 @@
 #include "play/FrmQuest.h"
 
 #include "board/FrmCJeu.h"
+#include "core/Typographie.h"
 #include "platform/Controles.h"
+#include "platform/EtiquetteSurFond.h"
 #include "platform/Palette.h"
 #include "play/modele/Chrono.h"
 
@@ -30,7 +32,7 @@ void FrmQuest::CmdRep_Click(int Index)
     c_.LblQue->hide();
     for (int i = 1; i <= 4; ++i)
         c_.LblR[i]->hide();
-    c_.LblRep->setText(TexteReponse);
+    c_.LblRep->setText(Typographie::espacesInsecables(TexteReponse));
     c_.LblRep->show();
     c_.LblRep1->setText(QStringLiteral("La réponse était :"));
     c_.LblRep1->show();
@@ -38,8 +40,9 @@ void FrmQuest::CmdRep_Click(int Index)
     c_.LblInd2->show();
     arreterDecompte();
     Controle::setTop(c_.LblType, Controle::Top(c_.LblType) + 60);
+    const std::array<const QString*, 5> textes{nullptr, &TexteR1, &TexteR2, &TexteR3, &TexteR4};
     if (Index >= 1 && Index <= 4)
-        ReponseChoisie = c_.LblR[Index]->text();
+        ReponseChoisie = *textes[static_cast<size_t>(Index)];
     montrerNotice(false);
 
     if (Index == NumeroBonneReponse) {
@@ -109,7 +112,9 @@ void FrmQuest::TimTps1_Timer()
         TimTps2.setInterval(0);
     }
 
-    if (Chrono::tempsDepasse(E.Duree, ecoulees)) {
+    if (!Chrono::tempsDepasse(E.Duree, ecoulees))
+        TimTps1.setInterval(Chrono::delaiProchainTic(debutDecompte_, horloge().maintenant()));
+    else {
         TimTps1.setInterval(0);
         E.ReponseJuste = 0;
         for (int i = 1; i <= 4; ++i)
@@ -129,7 +134,7 @@ void FrmQuest::TimTps1_Timer()
         c_.LblInd1->setText(QStringLiteral("Désolé !"));
         c_.LblInd2->setText(QStringLiteral("Le temps de réflexion étant dépassé,") + E.SautLigne +
                             QStringLiteral("la  réponse  est  considérée  nulle."));
-        c_.LblRep->setText(TexteReponse);
+        c_.LblRep->setText(Typographie::espacesInsecables(TexteReponse));
         c_.LbCli[0]->hide();
         c_.LbCli[1]->hide();
         TimTps2.setInterval(0);

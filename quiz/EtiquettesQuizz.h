@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Controles.h"
+#include "platform/EtiquetteSurFond.h"
 
-#include <QPainter>
 #include <QRectF>
 
 // The quiz windows' text over their skins: bold, wrapped, no background.
@@ -28,34 +28,6 @@ inline void tenirSurUneLigne(QLabel* l, int pointsMin)
         f.setPointSize(f.pointSize() - 1);
     l->setFont(f);
 }
-
-// A label that draws the piece of the skin behind it itself, so that a new
-// caption repaints this label only, not the window's picture beneath: the
-// countdown changes its caption many times a second.
-class EtiquetteSurFond : public QLabel {
-public:
-    using QLabel::QLabel;
-    // The window's picture, placed at (0, 0) of the label's parent.
-    void setFond(const QPixmap& fond)
-    {
-        fond_ = fond;
-        setAttribute(Qt::WA_OpaquePaintEvent, !fond_.isNull());
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* evenement) override
-    {
-        if (!fond_.isNull()) {
-            QPainter p(this);
-            p.drawPixmap(rect(), fond_, geometry());
-        }
-        QLabel::paintEvent(evenement);
-    }
-
-private:
-    QPixmap fond_;
-};
 
 inline EtiquetteSurFond* texteSurFond(QWidget* parent, const QString& nom, const QString& caption, const QRectF& r,
                                       Qt::Alignment alignement, int points, const QColor& couleur)

@@ -573,7 +573,7 @@ void TestQuestion::choixSurHorlogeReelle()
     FrmQuest& q = prog.frmQuest();
     QVERIFY(QTest::qWaitFor([&] { return q.Visible(); }, 5000));
     QVERIFY(!c.Charge());
-    QCOMPARE(Banc::texte(q, "LblQue"), QStringLiteral("Une question de sport ?"));
+    QCOMPARE(q.TexteQuestion, QStringLiteral("Une question de sport ?"));
     QCOMPARE(E.CategorieChoisie, 0);
 }
 
