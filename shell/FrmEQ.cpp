@@ -89,9 +89,9 @@ void FrmEQ::creerControles()
         setFont(b, 8, true);
         return b;
     };
-    c.CmdContact = bouton("CmdContact", "Nous contacter par mail", 240, 2340);
-    c.CmdSite = bouton("CmdSite", "Site Internet du jeu", 2685, 2100);
-    c.CmdFerme = bouton("CmdFerme", "", 4890, 1215);
+    c.CmdContact = bouton("CmdContact", "Nous contacter par mail", 240, 2460);
+    c.CmdSite = bouton("CmdSite", "Site Internet du jeu", 2790, 2100);
+    c.CmdFerme = bouton("CmdFerme", "", 4980, 1125);
     c.Foc = FocBouton(f, 6600, 5700);
     QObject::connect(c.CmdContact, &chameleonButton::clicked, [this] { CmdContact_Click(); });
     QObject::connect(c.CmdSite, &chameleonButton::clicked, [this] { CmdSite_Click(); });

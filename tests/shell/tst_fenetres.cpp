@@ -1,12 +1,20 @@
 #include "board/FrmCJeu.h"
 #include "board/FrmDir.h"
+#include "board/FrmControle.h"
 #include "core/Categories.h"
+#include "play/FrmDetailScor.h"
+#include "play/FrmFin.h"
+#include "play/FrmQuest.h"
+#include "play/FrmQuestC.h"
+#include "play/modele/Scores.h"
 #include "platform/ErreurExecution.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
 #include "shell/Frm2Dem.h"
+#include "shell/FrmEQ.h"
 #include "shell/FrmErr.h"
+#include "shell/FrmOp.h"
 #include "support/Banc.h"
 #include "support/PlateauAide.h"
 #include "support/QuestionsAide.h"
@@ -15,6 +23,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
 
 // Every window of the game, in the states a player sees: no label, button or
 // check box cuts its text.
@@ -28,6 +38,16 @@ private slots:
     void quizz();
     void fenetreReponse_data();
     void fenetreReponse();
+    void questionPlateau_data();
+    void questionPlateau();
+    void choixCategorie_data();
+    void choixCategorie();
+    void ecranFin_data();
+    void ecranFin();
+    void meilleursScores();
+    void options();
+    void aPropos();
+    void controle();
 };
 
 namespace {
@@ -81,12 +101,18 @@ Entree la(const QList<Entree>& banque, Plus longueur)
     return choisie;
 }
 
-// The quiz on the manual clock, every bank filled with one entry.
-FrmEntraine& ouvrirQuizz(Banc& banc, const Entree& e)
+// The longest question of the bank with the longest proposals of each
+// place.
+Entree laPlusLongue(const QList<Entree>& banque)
 {
-    banc.demarrer();
-    banc.prog->frm2Dem().Unload();
-    EtatPartage& E = banc.E();
+    Entree e = la(banque, [](const Entree& x) { return x.question.size(); });
+    for (int i = 0; i < 4; ++i)
+        e.propositions[i] = la(banque, [i](const Entree& x) { return x.propositions.value(i).size(); }).propositions[i];
+    return e;
+}
+
+void remplir(EtatPartage& E, const Entree& e)
+{
     for (int k = 0; k < Categories::Nombre; ++k)
         for (int n = 1; n <= BanqueQuestions::Taille; ++n) {
             FicheQuestion& f = E.banque(k)[n];
@@ -98,6 +124,23 @@ FrmEntraine& ouvrirQuizz(Banc& banc, const Entree& e)
             f.NumeroReponse = static_cast<std::int16_t>(e.bonne);
             f.Reponse = e.reponse();
         }
+}
+
+// Names as long as the home screen takes, in wide letters.
+void nomsLongs(EtatPartage& E)
+{
+    E.NomJ1 = QStringLiteral("Mohammed");
+    E.NomJ2 = QStringLiteral("WALLMOMM");
+    E.NomJ3 = QStringLiteral("Guillaum");
+}
+
+// The quiz on the manual clock, every bank filled with one entry.
+FrmEntraine& ouvrirQuizz(Banc& banc, const Entree& e)
+{
+    banc.demarrer();
+    banc.prog->frm2Dem().Unload();
+    EtatPartage& E = banc.E();
+    remplir(E, e);
     E.TypePartie = 3;
     E.Categorie = QStringLiteral("QueM");
     E.NbQuestionsQuizz = 1;
@@ -165,9 +208,7 @@ void TestFenetres::quizz()
 {
     const QList<Entree> banque = banqueSource();
     QVERIFY(banque.size() >= 6 * 75);
-    Entree e = la(banque, [](const Entree& x) { return x.question.size(); });
-    for (int i = 0; i < 4; ++i)
-        e.propositions[i] = la(banque, [i](const Entree& x) { return x.propositions.value(i).size(); }).propositions[i];
+    const Entree e = laPlusLongue(banque);
     Banc banc;
     FrmEntraine& q = ouvrirQuizz(banc, e);
     TEXTES_ENTIERS(q, "set-up");
@@ -214,6 +255,205 @@ void TestFenetres::fenetreReponse()
     banc.horloge->advance(100);
     QVERIFY(r.Visible());
     TEXTES_ENTIERS(r, QString::number(verdict));
+}
+
+void TestFenetres::questionPlateau_data()
+{
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("question, wedge notice, countdown") << "question";
+    QTest::newRow("right") << "right";
+    QTest::newRow("wrong") << "wrong";
+    QTest::newRow("time out") << "time out";
+}
+
+// The board's question window with the longest question and proposals of
+// the bank, the longest of them as the right answer, in each state.
+void TestFenetres::questionPlateau()
+{
+    QFETCH(QString, etat);
+    Entree e = laPlusLongue(banqueSource());
+    for (int i = 1; i <= 4; ++i)
+        if (e.propositions[i - 1].size() > e.reponse().size())
+            e.bonne = i;
+    Banc banc;
+    FrmCJeu& p = PlateauAide::ouvrir(banc, 1);
+    EtatPartage& E = banc.E();
+    remplir(E, e);
+    E.Questionnaire = 2;
+    for (auto& ligne : E.PositionsQuestions)
+        ligne.fill(1);
+    E.Minut = 1;
+    E.Duree = etat == QLatin1String("time out") ? 20 : 300;
+    E.TypeCase = QStringLiteral("CasQ");
+    E.Categorie = QStringLiteral("QueM");
+    p.setEnabled(false);
+    p.ouvrirFenetreQuestion();
+    FrmQuest& q = banc.prog->frmQuest();
+    banc.horloge->runUntil([&] { return q.Visible() && PlateauAide::visible(q, QStringLiteral("LblCam")); }, 2000);
+    if (etat == QLatin1String("question")) {
+        QCOMPARE(Banc::texte(q, "LblTps").size(), 3);
+    } else if (etat == QLatin1String("time out")) {
+        banc.horloge->runUntil([&] { return PlateauAide::visible(q, QStringLiteral("CmdContinuer")); }, 30000);
+    } else {
+        const int bouton = etat == QLatin1String("right") ? e.bonne : e.bonne % 4 + 1;
+        Banc::cliquer(q, Controle::tableau("CmdRep", bouton));
+        QCOMPARE(Banc::texte(q, "LblInd1"), etat == QLatin1String("right") ? QStringLiteral("Bravo !")
+                                                                           : QStringLiteral("Désolé !"));
+    }
+    TEXTES_ENTIERS(q, etat);
+}
+
+void TestFenetres::choixCategorie_data()
+{
+    QTest::addColumn<int>("joueurs");
+    QTest::newRow("one player") << 1;
+    QTest::newRow("the final, chosen by the opponent") << 2;
+}
+
+// The instruction, then each category's name under the pointer.
+void TestFenetres::choixCategorie()
+{
+    QFETCH(int, joueurs);
+    Banc banc;
+    FrmCJeu& p = PlateauAide::ouvrir(banc, joueurs);
+    EtatPartage& E = banc.E();
+    nomsLongs(E);
+    E.Questionnaire = 2;
+    if (joueurs == 2) {
+        E.JoueurQuiJoue = 2;
+        E.NbTriangles2 = 6;
+        for (auto& t : E.triangles(2))
+            t = 1;
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("La  question finale"));
+    }
+    E.TypeCase = QStringLiteral("CasC");
+    p.setEnabled(false);
+    p.ouvrirFenetreQuestion();
+    FrmQuestC& c = banc.prog->frmQuestC();
+    banc.horloge->runUntil([&] { return c.Charge() && c.Visible() && !Banc::texte(c, "Lbl(0)").isEmpty(); }, 3000);
+    TEXTES_ENTIERS(c, "instruction");
+    for (const char* nom : {"ImgBle", "ImgRos", "ImgJau", "ImgMar", "ImgOra", "ImgVer"}) {
+        QWidget* img = c.controle<QWidget>(QString::fromLatin1(nom));
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), img->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(img, &mouvement);
+        QVERIFY(!Banc::texte(c, "LblCat").isEmpty());
+        TEXTES_ENTIERS(c, QString::fromLatin1(nom));
+    }
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFenetres::ecranFin_data()
+{
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("plein"); // 30 scores of 90 recorded
+    QTest::newRow("50, very average") << "50" << false;
+    QTest::newRow("51, respectable") << "51" << false;
+    QTest::newRow("75, not enough") << "75" << true;
+    QTest::newRow("100, qualified") << "100" << false;
+}
+
+// The winner's texts by band, with a long name and three-digit counts, the
+// blinking notice shown.
+void TestFenetres::ecranFin()
+{
+    QFETCH(QString, score);
+    QFETCH(bool, plein);
+    Banc banc;
+    if (plein) {
+        QByteArray b;
+        for (int i = 0; i < 30; ++i)
+            b += Scores::FicheScore(QStringLiteral("90"), QStringLiteral("01/01/15"), QStringLiteral("10:00"),
+                                    QStringLiteral("Ancien"), 2)
+                     .toLatin1() +
+                 "\r\n";
+        banc.ecrireFichier("bestscor.ret", b);
+    }
+    FrmCJeu& p = PlateauAide::ouvrir(banc, 2);
+    nomsLongs(banc.E());
+    banc.E().JoueurQuiJoue = 2;
+    banc.E().Questionnaire = 3;
+    p.controle<QLabel>("LblScor2")->setText(score);
+    p.controle<QLabel>("LblQuesR2")->setText(QStringLiteral("100"));
+    p.controle<QLabel>("LblQues2")->setText(QStringLiteral("100"));
+    p.setEnabled(false);
+    p.ouvrirEcranFin();
+    FrmFin& f = banc.prog->frmFin();
+    banc.horloge->advance(250);
+    QVERIFY(f.Visible());
+    if (f.Qualifie == 1)
+        banc.horloge->runUntil([&] { return PlateauAide::visible(f, QStringLiteral("LblCligno")); }, 2000);
+    TEXTES_ENTIERS(f, score);
+}
+
+// The list of the 30 best with long names, under each filter.
+void TestFenetres::meilleursScores()
+{
+    Banc banc;
+    QByteArray b;
+    for (int i = 0; i < 30; ++i)
+        b += Scores::FicheScore(QString::number(100 - i), QStringLiteral("28/12/26"), QStringLiteral("23:59"),
+                                QStringLiteral("WALLMOMM"), i % 4 + 1)
+                 .toLatin1() +
+             "\r\n";
+    banc.ecrireFichier("bestscor.ret", b);
+    PlateauAide::ouvrir(banc, 1);
+    PlateauAide::clic(banc.prog->frmCJeu(), QStringLiteral("CmdScore"));
+    banc.horloge->advance(200);
+    FrmDetailScor& f = banc.prog->frmDetailScor();
+    QVERIFY(f.Visible());
+    TEXTES_ENTIERS(f, "all");
+    for (const char* filtre : {"Opt1", "Opt2", "Opt3", "Opt4"}) {
+        Banc::cliquer(f, filtre);
+        banc.horloge->advance(100);
+        TEXTES_ENTIERS(f, QString::fromLatin1(filtre));
+    }
+}
+
+// Each of the four pages.
+void TestFenetres::options()
+{
+    Banc banc;
+    PlateauAide::ouvrir(banc, 1);
+    FrmOp& op = banc.prog->frmOp();
+    op.ouvrirDepuisPlateau();
+    banc.horloge->advance(200);
+    QVERIFY(op.Visible());
+    for (int n = 1; n <= 4; ++n) {
+        Banc::cliquer(op, QStringLiteral("CmdFra%1").arg(n));
+        banc.horloge->advance(200);
+        TEXTES_ENTIERS(op, QStringLiteral("page %1").arg(n));
+    }
+}
+
+void TestFenetres::aPropos()
+{
+    Banc banc;
+    QFile licence(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/documents/Licence.rtf"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    banc.ecrireFichier(QStringLiteral("Licence.rtf"), licence.readAll());
+    PlateauAide::ouvrir(banc, 1);
+    FrmEQ& eq = banc.prog->frmEQ();
+    eq.ouvrirDepuisPlateau();
+    banc.horloge->advance(200);
+    QVERIFY(eq.Visible());
+    TEXTES_ENTIERS(eq, "about");
+}
+
+// The developer window on the longest entry, then browsed.
+void TestFenetres::controle()
+{
+    Banc banc;
+    banc.demarrer();
+    remplir(banc.E(), laPlusLongue(banqueSource()));
+    FrmControle& fc = banc.prog->frmControle();
+    fc.afficherAuDebutDePartie();
+    banc.horloge->advance(200);
+    QVERIFY(fc.Visible());
+    TEXTES_ENTIERS(fc, "first entry");
+    Banc::cliquer(fc, "CmdQ");
+    banc.horloge->advance(100);
+    TEXTES_ENTIERS(fc, "browsed");
 }
 
 QTEST_MAIN(TestFenetres)
