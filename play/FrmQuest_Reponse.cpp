@@ -11,6 +11,20 @@
 
 #include <QLabel>
 
+namespace {
+
+// On screen the instruction keeps its words together on one line: a line
+// never starts with "Continuer ''" alone.
+QString consigneEntiere(QString detail)
+{
+    const QString consigne = QStringLiteral("Cliquez sur '' Continuer ''");
+    QString liee = consigne;
+    liee.replace(QLatin1Char(' '), Typographie::EspaceInsecable);
+    return detail.replace(consigne, liee);
+}
+
+} // namespace
+
 void FrmQuest::arreterDecompte()
 {
     c_.LblTps->hide();
@@ -49,16 +63,16 @@ void FrmQuest::CmdRep_Click(int Index)
         prog.JouerSon(QStringLiteral("WSon04.wav"));
         E.ReponseJuste = 1;
         c_.LblInd1->setText(QStringLiteral("Bravo !"));
-        c_.LblInd2->setText(QStringLiteral("Vous avez répondu correctement à la question.  ") +
-                            QStringLiteral("Cliquez sur '' Continuer ''"));
+        c_.LblInd2->setText(consigneEntiere(QStringLiteral("Vous avez répondu correctement à la question.  ") +
+                                            QStringLiteral("Cliquez sur '' Continuer ''")));
     } else {
         prog.JouerSon(QStringLiteral("WSon08.wav"));
         E.ReponseJuste = 0;
         Controle::setForeColor(c_.LblRep, Palette::verdictRouge());
         Controle::setForeColor(c_.LblInd1, Palette::verdictRouge());
         c_.LblInd1->setText(QStringLiteral("Désolé !"));
-        c_.LblInd2->setText(QStringLiteral("Mauvaise réponse.") + E.SautLigne +
-                            QStringLiteral("Cliquez sur '' Continuer ''"));
+        c_.LblInd2->setText(consigneEntiere(QStringLiteral("Mauvaise réponse.") + E.SautLigne +
+                                            QStringLiteral("Cliquez sur '' Continuer ''")));
     }
     TimTps1.setInterval(0);
     c_.CmdContinuer->setFocus(Qt::OtherFocusReason);

@@ -226,9 +226,11 @@ void TestQuestion::verdict()
     QCOMPARE(int(banc.E().ReponseJuste), juste ? 1 : 0);
     QCOMPARE(sons(banc), QStringList{juste ? "WSon04.wav" : "WSon08.wav"});
     QCOMPARE(Banc::texte(q, "LblInd1"), juste ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"));
+    // The instruction's blanks do not break on screen.
+    const QString consigne = QStringLiteral("Cliquez sur '' Continuer ''").replace(QLatin1Char(' '), QChar(0x00A0));
     QCOMPARE(Banc::texte(q, "LblInd2"),
-             juste ? QStringLiteral("Vous avez répondu correctement à la question.  Cliquez sur '' Continuer ''")
-                   : "Mauvaise réponse." + S + "Cliquez sur '' Continuer ''");
+             juste ? QStringLiteral("Vous avez répondu correctement à la question.  ") + consigne
+                   : "Mauvaise réponse." + S + consigne);
     QCOMPARE(couleur(q, "LblInd1"), juste ? bleu : Palette::bgr(0x0000C0));
     QCOMPARE(couleur(q, "LblRep"), juste ? bleu : Palette::bgr(0x0000C0));
     for (const char* n : {"CmdContinuer", "LblLaQue", "CmdLaQue"})

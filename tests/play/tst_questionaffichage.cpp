@@ -15,6 +15,7 @@ class TestQuestionAffichage : public QObject {
 private slots:
     void signesAvecLeursMots();
     void pointDInterrogationJamaisSeul();
+    void consigneSurSaLigne();
     void decompteAvecTicsEnRetard_data();
     void decompteAvecTicsEnRetard();
     void decompteNeRepeintQueSonTexte();
@@ -152,6 +153,21 @@ void TestQuestionAffichage::pointDInterrogationJamaisSeul()
     for (const QString& ligne : lignes)
         QVERIFY2(!ligne.startsWith(QLatin1Char('?')), qPrintable(lignes.join(QLatin1Char('|'))));
     QVERIFY(lignes.last().endsWith(mot.trimmed() + Nbsp + QLatin1Char('?')));
+}
+
+// After a right answer the instruction reads whole on its own line, not
+// split before "Continuer ''".
+void TestQuestionAffichage::consigneSurSaLigne()
+{
+    Banc banc;
+    plateau(banc, QStringLiteral("Une question ?"),
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    FrmQuest& q = poser(banc);
+    clic(q, bouton(1));
+    QCOMPARE(int(banc.E().ReponseJuste), 1);
+    const QStringList lignes = lignesAffichees(q.controle<QLabel>(QStringLiteral("LblInd2")));
+    QCOMPARE(lignes.size(), 2);
+    QCOMPARE(lignes.last(), QStringLiteral("Cliquez sur '' Continuer ''").replace(QLatin1Char(' '), Nbsp));
 }
 
 void TestQuestionAffichage::decompteAvecTicsEnRetard_data()
