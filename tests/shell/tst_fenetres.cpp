@@ -20,6 +20,7 @@
 #include "support/QuestionsAide.h"
 #include "support/TextesCoupes.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -440,7 +441,7 @@ void TestFenetres::aPropos()
     TEXTES_ENTIERS(eq, "about");
 }
 
-// The developer window on the longest entry, then browsed.
+// The developer window, then browsing the longest entry.
 void TestFenetres::controle()
 {
     Banc banc;
@@ -450,7 +451,12 @@ void TestFenetres::controle()
     fc.afficherAuDebutDePartie();
     banc.horloge->advance(200);
     QVERIFY(fc.Visible());
-    TEXTES_ENTIERS(fc, "first entry");
+    TEXTES_ENTIERS(fc, "opened");
+    auto* genre = fc.controle<QComboBox>(QStringLiteral("CboGenre"));
+    genre->setFocus();
+    QTest::keyClick(genre, Qt::Key_Down);
+    QVERIFY(!genre->currentText().isEmpty());
+    QVERIFY(fc.controle<QWidget>(QStringLiteral("CmdQ"))->isEnabled());
     Banc::cliquer(fc, "CmdQ");
     banc.horloge->advance(100);
     TEXTES_ENTIERS(fc, "browsed");
