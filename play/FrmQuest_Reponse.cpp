@@ -126,35 +126,36 @@ void FrmQuest::TimTps1_Timer()
         TimTps2.setInterval(0);
     }
 
-    if (!Chrono::tempsDepasse(E.Duree, ecoulees))
+    if (!Chrono::tempsDepasse(E.Duree, ecoulees)) {
+        // The next tick falls due on the next whole second.
         TimTps1.setInterval(Chrono::delaiProchainTic(debutDecompte_, horloge().maintenant()));
-    else {
-        TimTps1.setInterval(0);
-        E.ReponseJuste = 0;
-        for (int i = 1; i <= 4; ++i)
-            c_.CmdRep[i]->hide();
-        c_.LblTps->setText(QStringLiteral("0"));
-        c_.CmdContinuer->show();
-        Controle::setForeColor(c_.LblRep, Palette::brunOrange());
-        c_.LblQue->hide();
-        for (int i = 1; i <= 4; ++i)
-            c_.LblR[i]->hide();
-        c_.LblRep1->setText(QStringLiteral("La réponse était :"));
-        c_.LblRep->show();
-        c_.LblRep1->show();
-        Controle::setForeColor(c_.LblInd1, Palette::verdictRouge());
-        c_.LblInd1->show();
-        c_.LblInd2->show();
-        c_.LblInd1->setText(QStringLiteral("Désolé !"));
-        c_.LblInd2->setText(QStringLiteral("Le temps de réflexion étant dépassé,") + E.SautLigne +
-                            QStringLiteral("la  réponse  est  considérée  nulle."));
-        c_.LblRep->setText(Typographie::espacesInsecables(TexteReponse));
-        c_.LbCli[0]->hide();
-        c_.LbCli[1]->hide();
-        TimTps2.setInterval(0);
-        prog.JouerSon(QStringLiteral("WSon07.wav"));
-        c_.CmdContinuer->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    TimTps1.setInterval(0);
+    E.ReponseJuste = 0;
+    for (int i = 1; i <= 4; ++i)
+        c_.CmdRep[i]->hide();
+    c_.LblTps->setText(QStringLiteral("0"));
+    c_.CmdContinuer->show();
+    Controle::setForeColor(c_.LblRep, Palette::brunOrange());
+    c_.LblQue->hide();
+    for (int i = 1; i <= 4; ++i)
+        c_.LblR[i]->hide();
+    c_.LblRep1->setText(QStringLiteral("La réponse était :"));
+    c_.LblRep->show();
+    c_.LblRep1->show();
+    Controle::setForeColor(c_.LblInd1, Palette::verdictRouge());
+    c_.LblInd1->show();
+    c_.LblInd2->show();
+    c_.LblInd1->setText(QStringLiteral("Désolé !"));
+    c_.LblInd2->setText(QStringLiteral("Le temps de réflexion étant dépassé,") + E.SautLigne +
+                        QStringLiteral("la  réponse  est  considérée  nulle."));
+    c_.LblRep->setText(Typographie::espacesInsecables(TexteReponse));
+    c_.LbCli[0]->hide();
+    c_.LbCli[1]->hide();
+    TimTps2.setInterval(0);
+    prog.JouerSon(QStringLiteral("WSon07.wav"));
+    c_.CmdContinuer->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmQuest::TimTps2_Timer()
