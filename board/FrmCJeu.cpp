@@ -75,13 +75,17 @@ QLabel* libelle(QWidget* parent, const QString& nom, const QString& caption, flo
 } // namespace
 
 FrmCJeu::FrmCJeu(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }),
+    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
       Tim1(*this, [this] { Tim1_Timer(); }), TimCoup(*this, [this] { TimCoup_Timer(); }),
       TimAnim1(*this, [this] { TimAnim1_Timer(); }), TimMemPosition1(*this, [this] { TimMemPosition1_Timer(); }),
       TimMemPosition2(*this, [this] { TimMemPosition2_Timer(); }), TimRetQuest(*this, [this] { TimRetQuest_Timer(); }),
       TimImgCam(*this, [this] { TimImgCam_Timer(); }), TimFrmFin(*this, [this] { TimFrmFin_Timer(); }),
       TimShowSco(*this, [this] { TimShowSco_Timer(); }), TimQuit(*this, [this] { TimQuit_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 127},
+                {QStringLiteral("TimDeb_Timer"), 110},
+                {QStringLiteral("CmdEnregistre_Click"), 103},
+                {QStringLiteral("CmdOuvre_Click"), 104}});
 }
 
 FrmCJeu::CampJoueur FrmCJeu::camp(int numero)

@@ -134,10 +134,12 @@ public:
     {
         return settings_.value(section + QLatin1Char('/') + cle, defaut).toString();
     }
-    void ecrire(const QString& section, const QString& cle, const QString& valeur) override
+    bool ecrire(const QString& section, const QString& cle, const QString& valeur) override
     {
         settings_.setValue(section + QLatin1Char('/') + cle, valeur);
         settings_.sync();
+        // A failed sync leaves the old file in place; the status says so.
+        return settings_.status() == QSettings::NoError;
     }
 
 private:

@@ -64,6 +64,7 @@ FrmEntraine::FrmEntraine(Programme& programme)
       TimChrono(*this, [this] { TimChrono_Timer(); }), TimLoadReponse(*this, [this] { TimLoadReponse_Timer(); }),
       TimFin(*this, [this] { TimFin_Timer(); }), TimFinBis(*this, [this] { TimFinBis_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 113}});
 }
 
 // ------------------------------------------------------------------ controls

@@ -128,6 +128,7 @@ QLineEdit* boiteNom(QWidget* cadre, const QString& nom, float left, float top)
 Frm2Dem::Frm2Dem(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("Frm2Dem")), TimDeb(*this, [this] { TimDeb_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 109}});
 }
 
 void Frm2Dem::creerControles()

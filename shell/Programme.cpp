@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "pictures/Dessins.h"
 #include "platform/ErreurExecution.h"
+#include "platform/Garde.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
@@ -16,6 +17,10 @@
 Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     : services(std::move(s)), horloge_(std::move(horloge))
 {
+    // A failure that escapes any handler reaches the error window.
+    Garde::installer([this](int placeCode, const ErreurExecution& erreur) {
+        SignalementErreur(static_cast<std::int16_t>(placeCode), erreur);
+    });
     Dessins::enregistrerTout();
     modale1_ = std::make_unique<Modale1>(*this);
     frm1Dem_ = std::make_unique<Frm1Dem>(*this);
@@ -30,6 +35,7 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
 
 Programme::~Programme()
 {
+    Garde::installer({});
     // Windows go before the frame that hosts them.
     frmEponse_.reset();
     frmEntraine_.reset();

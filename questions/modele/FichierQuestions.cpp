@@ -1,8 +1,10 @@
 #include "questions/modele/FichierQuestions.h"
 
+#include "core/Fichiers.h"
 #include "core/Texte1252.h"
 #include "platform/ErreurExecution.h"
 
+#include <cstring>
 #include <limits>
 
 namespace FichierQuestions {
@@ -60,13 +62,13 @@ int TableDeCrypte::ligneDeCle(std::uint8_t k) const
     return y;
 }
 
-int TableDeCrypte::colonne(std::uint8_t c, int y) const { return inverse_[static_cast<size_t>(y)][c]; }
-
 void Dechiffreur::SubDeCrypte()
 {
     TexteDecrypte.clear();
     if (TexteCrypte.isEmpty())
         return;
+    if (cle.isEmpty()) // no key byte at all: doubling it would never end
+        throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
     while (cle.size() < TexteCrypte.size())
         cle = cle + cle;
     TexteDecrypte.reserve(TexteCrypte.size());
@@ -90,50 +92,120 @@ QByteArray chiffrer(const QByteArray& clair)
 
 namespace {
 
+// A field of a line: where it starts in the line, and its length.
+struct Champ {
+    const char* debut;
+    qsizetype taille;
+};
+
+// Blanks as QByteArray::trimmed() sees them.
+bool blanc(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Field 6 as a 16-bit whole number: blanks around, an optional sign, digits.
-std::int16_t numero(const QByteArray& champ)
+// Error 13 for anything else, 6 beyond 16 bits. "@" stands for a comma in the
+// file; neither is a digit, so the raw bytes give the same answer.
+std::int16_t numero(Champ champ)
 {
-    const QByteArray t = champ.trimmed();
-    bool chiffres = !t.isEmpty();
-    for (qsizetype i = 0; i < t.size() && chiffres; ++i) {
-        const char c = t[i];
-        chiffres = (c >= '0' && c <= '9') || (i == 0 && (c == '+' || c == '-') && t.size() > 1);
-    }
-    if (!chiffres)
+    const char* p = champ.debut;
+    const char* fin = p + champ.taille;
+    while (p < fin && blanc(*p))
+        ++p;
+    while (fin > p && blanc(fin[-1]))
+        --fin;
+    bool negatif = false;
+    if (fin - p > 1 && (*p == '+' || *p == '-'))
+        negatif = *p++ == '-';
+    if (p == fin)
         throw ErreurExecution(ErreurExecution::TypeIncompatible);
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok || v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+    constexpr long Plafond = 1L << 20; // anything past 16 bits reads as this
+    long v = 0;
+    for (; p < fin; ++p) {
+        if (*p < '0' || *p > '9')
+            throw ErreurExecution(ErreurExecution::TypeIncompatible);
+        v = std::min(Plafond, v * 10 + (*p - '0'));
+    }
+    if (negatif)
+        v = -v;
+    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
         throw ErreurExecution(ErreurExecution::DepassementCapacite);
     return static_cast<std::int16_t>(v);
 }
 
+// Windows-1252 bytes to text, "@" read as the comma it stands for.
+const std::array<char16_t, 256>& unicode1252()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            t[static_cast<size_t>(b)] = Texte1252::decoder(QByteArray(&c, 1)).at(0).unicode();
+        }
+        t['@'] = ',';
+        return t;
+    }();
+    return table;
+}
+
+QString texte(Champ champ)
+{
+    const auto& table = unicode1252();
+    QString s(champ.taille, Qt::Uninitialized);
+    char16_t* sortie = reinterpret_cast<char16_t*>(s.data());
+    for (qsizetype i = 0; i < champ.taille; ++i)
+        sortie[i] = table[static_cast<std::uint8_t>(champ.debut[i])];
+    return s;
+}
+
+// SubDeCrypte on one field of a line, without copying it first: "@" back to
+// "," before deciphering, the key doubled just as SubDeCrypte doubles it.
+QString dechiffrerChamp(Champ champ, Dechiffreur& d)
+{
+    d.TexteDecrypte.resize(champ.taille);
+    if (champ.taille == 0)
+        return {};
+    if (d.cle.isEmpty())
+        throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
+    while (d.cle.size() < champ.taille)
+        d.cle = d.cle + d.cle;
+    const auto* cle = reinterpret_cast<const std::uint8_t*>(d.cle.constData());
+    auto* clair = reinterpret_cast<std::uint8_t*>(d.TexteDecrypte.data());
+    for (qsizetype i = 0; i < champ.taille; ++i) {
+        auto c = static_cast<std::uint8_t>(champ.debut[i]);
+        if (c == '@')
+            c = ',';
+        const int y = d.table.ligneDeCleOuMoinsUn(cle[i]);
+        if (y < 0)
+            throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
+        clair[i] = d.table.entree(d.table.colonne(c, y), 0);
+    }
+    return texte({d.TexteDecrypte.constData(), champ.taille});
+}
+
 } // namespace
 
-FicheQuestion LigneQuestion(const QByteArray& brute, Dechiffreur& dechiffreur)
+FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur)
 {
-    const QByteArray ligne = sChangeCaractere(brute, "@", ",");
-    std::array<QByteArray, NombreChamps> champs;
-    qsizetype debut = 0;
-    for (QByteArray& champ : champs) {
-        const qsizetype tab = ligne.indexOf('\t', debut);
-        if (tab < 0)
+    // The line is cut at its TABs in place; nothing is copied but the texts.
+    std::array<Champ, NombreChamps> champs;
+    const char* p = ligne.constData();
+    const char* const fin = p + ligne.size();
+    for (Champ& champ : champs) {
+        const void* tab = p < fin ? std::memchr(p, '\t', static_cast<size_t>(fin - p)) : nullptr;
+        if (!tab)
             throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
-        champ = ligne.mid(debut, tab - debut);
-        debut = tab + 1;
+        const char* t = static_cast<const char*>(tab);
+        champ = {p, t - p};
+        p = t + 1;
     }
     FicheQuestion fiche;
-    dechiffreur.TexteCrypte = champs[0];
-    dechiffreur.SubDeCrypte();
-    fiche.Question = Texte1252::decoder(dechiffreur.TexteDecrypte);
-    fiche.Proposition1 = Texte1252::decoder(champs[1]);
-    fiche.Proposition2 = Texte1252::decoder(champs[2]);
-    fiche.Proposition3 = Texte1252::decoder(champs[3]);
-    fiche.Proposition4 = Texte1252::decoder(champs[4]);
+    dechiffreur.TexteCrypte.clear();
+    fiche.Question = dechiffrerChamp(champs[0], dechiffreur);
+    fiche.Proposition1 = texte(champs[1]);
+    fiche.Proposition2 = texte(champs[2]);
+    fiche.Proposition3 = texte(champs[3]);
+    fiche.Proposition4 = texte(champs[4]);
     fiche.NumeroReponse = numero(champs[5]);
-    dechiffreur.TexteCrypte = champs[6];
-    dechiffreur.SubDeCrypte();
-    fiche.Reponse = Texte1252::decoder(dechiffreur.TexteDecrypte);
+    fiche.Reponse = dechiffrerChamp(champs[6], dechiffreur);
     return fiche;
 }
 
@@ -151,29 +223,49 @@ QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray
 void LecteurQuestions::ouvrir(const QString& chemin)
 {
     fermer();
-    fichier_.setFileName(chemin);
-    if (!fichier_.exists())
+    switch (Fichiers::lire(chemin, TailleMaximale, contenu_)) {
+    case Fichiers::Lecture::Ok:
+        break;
+    case Fichiers::Lecture::Absent:
         throw ErreurExecution(ErreurExecution::FichierIntrouvable);
-    if (!fichier_.open(QIODevice::ReadOnly))
+    case Fichiers::Lecture::Illisible:
         throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
+    case Fichiers::Lecture::PasOrdinaire:
+    case Fichiers::Lecture::TropGrand:
+        contenu_.clear(); // a damaged file: its first line is already past the end
+        break;
+    }
+    position_ = 0;
+    ouvert_ = true;
+}
+
+void LecteurQuestions::ouvrirContenu(QByteArray contenu)
+{
+    contenu_ = std::move(contenu);
+    position_ = 0;
+    ouvert_ = true;
 }
 
 QByteArray LecteurQuestions::ligneSuivante()
 {
-    if (!fichier_.isOpen() || fichier_.atEnd())
+    if (!ouvert_ || position_ >= contenu_.size())
         throw ErreurExecution(ErreurExecution::FinDeFichier);
-    QByteArray ligne = fichier_.readLine();
-    if (ligne.endsWith('\n'))
-        ligne.chop(1);
-    if (ligne.endsWith('\r'))
-        ligne.chop(1);
+    qsizetype fin = contenu_.indexOf('\n', position_);
+    const qsizetype suivante = fin < 0 ? contenu_.size() : fin + 1;
+    if (fin < 0)
+        fin = contenu_.size();
+    if (fin > position_ && contenu_[fin - 1] == '\r')
+        --fin;
+    QByteArray ligne = contenu_.mid(position_, fin - position_);
+    position_ = suivante;
     return ligne;
 }
 
 void LecteurQuestions::fermer()
 {
-    if (fichier_.isOpen())
-        fichier_.close();
+    contenu_.clear();
+    position_ = 0;
+    ouvert_ = false;
 }
 
 } // namespace FichierQuestions

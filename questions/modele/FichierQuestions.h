@@ -2,7 +2,6 @@
 #include "core/EtatPartage.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,6 +15,8 @@ namespace FichierQuestions {
 inline constexpr int LignesParCategorie = 75;
 inline constexpr int NombreLignes = 6 * LignesParCategorie;
 inline constexpr int NombreChamps = 7;
+// A file holds 60 KB or so; past this size it can only be a damaged one.
+inline constexpr qint64 TailleMaximale = 1 << 20;
 
 // The key is part of the format, not a secret: without it no file reads.
 inline constexpr char CleDeCrypte[] = "BrumeKalor";
@@ -42,7 +43,9 @@ public:
     // The first y whose entry (0, y) is k; error 5 when there is none.
     int ligneDeCle(std::uint8_t k) const;
     // The first x whose entry (x, y) is c.
-    int colonne(std::uint8_t c, int y) const;
+    int colonne(std::uint8_t c, int y) const { return inverse_[static_cast<size_t>(y)][c]; }
+    // The same as ligneDeCle, -1 where it fails.
+    int ligneDeCleOuMoinsUn(std::uint8_t k) const { return ligneDeCle_[k]; }
 
 private:
     std::array<std::array<std::uint8_t, 256>, 255> table_{};
@@ -83,18 +86,25 @@ FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur);
 QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray, 4>& propositions,
                          int numeroReponse);
 
-// A question file opened for reading, one line at a time.
+// A question file opened for reading, one line at a time. The file is read
+// whole at opening: only a regular file of at most TailleMaximale bytes.
 class LecteurQuestions {
 public:
-    // Error 53 when the file does not exist, 75 when it cannot be opened.
+    // Error 53 when the file does not exist, 75 when it cannot be opened. A
+    // FIFO, a device or an oversized file opens as a damaged file that has
+    // no line.
     void ouvrir(const QString& chemin);
+    // Reads lines from bytes already in hand.
+    void ouvrirContenu(QByteArray contenu);
     // The next line without its line break; error 62 past the end.
     QByteArray ligneSuivante();
     void fermer();
-    bool ouvert() const { return fichier_.isOpen(); }
+    bool ouvert() const { return ouvert_; }
 
 private:
-    QFile fichier_;
+    QByteArray contenu_;
+    qsizetype position_ = 0;
+    bool ouvert_ = false;
 };
 
 } // namespace FichierQuestions

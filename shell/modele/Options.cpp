@@ -1,11 +1,11 @@
 #include "shell/modele/Options.h"
 
 #include "core/EtatPartage.h"
+#include "core/Fichiers.h"
 #include "core/Texte1252.h"
+#include "platform/ErreurExecution.h"
 #include "platform/Services.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <limits>
 #include <optional>
 
@@ -89,12 +89,13 @@ bool lire(EtatPartage& e, const QByteArray& contenu)
 
 bool lireFichier(EtatPartage& e)
 {
-    QFile f(e.cheminProgramme(QString::fromLatin1(NomFichier)));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray contenu;
+    if (Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu) !=
+        Fichiers::Lecture::Ok) {
         defauts(e);
         return false;
     }
-    return lire(e, f.readAll());
+    return lire(e, contenu);
 }
 
 QByteArray composer(const EtatPartage& e)
@@ -125,13 +126,9 @@ QByteArray composer(const EtatPartage& e)
     return contenu;
 }
 
-bool ecrireFichier(const EtatPartage& e)
+void ecrireFichier(const EtatPartage& e)
 {
-    QSaveFile f(e.cheminProgramme(QString::fromLatin1(NomFichier)));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(composer(e));
-    return f.commit();
+    Fichiers::ecrireAtomique(e.cheminProgramme(QString::fromLatin1(NomFichier)), composer(e));
 }
 
 } // namespace FichierOptions
@@ -187,7 +184,9 @@ void ecrire(EtatPartage& e, MagasinReglages& reglages)
         QStringList pieces;
         for (auto compteur : e.PositionsQuestions[q])
             pieces.append(QString::number(compteur));
-        reglages.ecrire(QString::fromLatin1(Section), QStringLiteral("Quest%1").arg(q), pieces.join(QLatin1Char(':')));
+        if (!reglages.ecrire(QString::fromLatin1(Section), QStringLiteral("Quest%1").arg(q),
+                             pieces.join(QLatin1Char(':'))))
+            throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
     }
 }
 
