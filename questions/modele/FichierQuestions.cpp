@@ -131,24 +131,30 @@ std::int16_t numero(Champ champ)
     return static_cast<std::int16_t>(v);
 }
 
-// Windows-1252 bytes to text, "@" read as the comma it stands for.
-const std::array<char16_t, 256>& unicode1252()
+// Windows-1252 bytes to text, once per byte value; in a plain field "@" is
+// the comma it stands for.
+struct Tables1252 {
+    std::array<char16_t, 256> clair{};
+    std::array<char16_t, 256> champ{};
+};
+
+const Tables1252& tables1252()
 {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
+    static const Tables1252 tables = [] {
+        Tables1252 t;
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            t[static_cast<size_t>(b)] = Texte1252::decoder(QByteArray(&c, 1)).at(0).unicode();
+            t.clair[static_cast<size_t>(b)] = Texte1252::decoder(QByteArray(&c, 1)).at(0).unicode();
         }
-        t['@'] = ',';
+        t.champ = t.clair;
+        t.champ['@'] = ',';
         return t;
     }();
-    return table;
+    return tables;
 }
 
-QString texte(Champ champ)
+QString texte(Champ champ, const std::array<char16_t, 256>& table)
 {
-    const auto& table = unicode1252();
     QString s(champ.taille, Qt::Uninitialized);
     char16_t* sortie = reinterpret_cast<char16_t*>(s.data());
     for (qsizetype i = 0; i < champ.taille; ++i)
@@ -156,34 +162,36 @@ QString texte(Champ champ)
     return s;
 }
 
+QString texteChamp(Champ champ) { return texte(champ, tables1252().champ); }
+QString texteDechiffre(const Dechiffreur& d) { return texte({d.TexteDecrypte.constData(), d.TexteDecrypte.size()}, tables1252().clair); }
+
 // SubDeCrypte on one field of a line, without copying it first: "@" back to
 // "," before deciphering, the key doubled just as SubDeCrypte doubles it.
-QString dechiffrerChamp(Champ champ, Dechiffreur& d)
+// The table's entry is (x + y) mod 256 and key byte k has row k (none for
+// 255), so a byte deciphers to c - k; the table stays the reference.
+void dechiffrerChamp(Champ champ, Dechiffreur& d)
 {
     d.TexteDecrypte.resize(champ.taille);
     if (champ.taille == 0)
-        return {};
+        return;
     if (d.cle.isEmpty())
         throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
     while (d.cle.size() < champ.taille)
         d.cle = d.cle + d.cle;
     const auto* cle = reinterpret_cast<const std::uint8_t*>(d.cle.constData());
+    if (std::memchr(cle, 255, static_cast<size_t>(champ.taille)))
+        throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
+    const auto* crypte = reinterpret_cast<const std::uint8_t*>(champ.debut);
     auto* clair = reinterpret_cast<std::uint8_t*>(d.TexteDecrypte.data());
     for (qsizetype i = 0; i < champ.taille; ++i) {
-        auto c = static_cast<std::uint8_t>(champ.debut[i]);
-        if (c == '@')
-            c = ',';
-        const int y = d.table.ligneDeCleOuMoinsUn(cle[i]);
-        if (y < 0)
-            throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
-        clair[i] = d.table.entree(d.table.colonne(c, y), 0);
+        const std::uint8_t c = crypte[i] == '@' ? std::uint8_t(',') : crypte[i];
+        clair[i] = static_cast<std::uint8_t>(c - cle[i]);
     }
-    return texte({d.TexteDecrypte.constData(), champ.taille});
 }
 
 } // namespace
 
-FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur)
+FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur)
 {
     // The line is cut at its TABs in place; nothing is copied but the texts.
     std::array<Champ, NombreChamps> champs;
@@ -199,13 +207,15 @@ FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur)
     }
     FicheQuestion fiche;
     dechiffreur.TexteCrypte.clear();
-    fiche.Question = dechiffrerChamp(champs[0], dechiffreur);
-    fiche.Proposition1 = texte(champs[1]);
-    fiche.Proposition2 = texte(champs[2]);
-    fiche.Proposition3 = texte(champs[3]);
-    fiche.Proposition4 = texte(champs[4]);
+    dechiffrerChamp(champs[0], dechiffreur);
+    fiche.Question = texteDechiffre(dechiffreur);
+    fiche.Proposition1 = texteChamp(champs[1]);
+    fiche.Proposition2 = texteChamp(champs[2]);
+    fiche.Proposition3 = texteChamp(champs[3]);
+    fiche.Proposition4 = texteChamp(champs[4]);
     fiche.NumeroReponse = numero(champs[5]);
-    fiche.Reponse = dechiffrerChamp(champs[6], dechiffreur);
+    dechiffrerChamp(champs[6], dechiffreur);
+    fiche.Reponse = texteDechiffre(dechiffreur);
     return fiche;
 }
 

@@ -2,6 +2,7 @@
 #include "core/EtatPartage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,8 +45,6 @@ public:
     int ligneDeCle(std::uint8_t k) const;
     // The first x whose entry (x, y) is c.
     int colonne(std::uint8_t c, int y) const { return inverse_[static_cast<size_t>(y)][c]; }
-    // The same as ligneDeCle, -1 where it fails.
-    int ligneDeCleOuMoinsUn(std::uint8_t k) const { return ligneDeCle_[k]; }
 
 private:
     std::array<std::array<std::uint8_t, 256>, 255> table_{};
@@ -78,7 +77,7 @@ inline std::uint8_t octetCle(qsizetype position)
 // question and answer deciphered, then turned into text. Error 5 when the
 // seventh TAB is missing, 13 when field 6 is not a number, 6 when it does
 // not fit 16 bits.
-FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur);
+FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur);
 
 // One line as stored, without its line break: Windows-1252 bytes of the
 // question, the four proposals and the answer, already checked to hold no
