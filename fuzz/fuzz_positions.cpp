@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, size_t taille
         return 0;
     PositionsReglages::ecrire(e, reglages);
     EtatPartage relu;
+    for (auto& rangee : relu.PositionsQuestions)
+        rangee.fill(1);
     if (!PositionsReglages::lire(relu, reglages) || relu.PositionsQuestions != e.PositionsQuestions)
         std::abort();
     return 0;

@@ -32,31 +32,38 @@ QByteArray sChangeCaractere(const QByteArray& texte, const QByteArray& cherche, 
     return resultat;
 }
 
-TableDeCrypte::TableDeCrypte()
+TableDeCrypte::TableDeCrypte() : d_(&donnees()) {}
+
+const TableDeCrypte::Donnees& TableDeCrypte::donnees()
 {
-    for (int y = 0; y <= 254; ++y)
-        for (int x = 0; x <= 255; ++x)
-            table_[y][x] = static_cast<std::uint8_t>((x + y) % 256);
-    // Searches answered once: the first x of each value in each row, the
-    // first row starting with each value.
-    for (int y = 0; y <= 254; ++y) {
-        std::array<bool, 256> vu{};
-        for (int x = 0; x <= 255; ++x) {
-            const std::uint8_t v = table_[y][x];
-            if (!vu[v]) {
-                vu[v] = true;
-                inverse_[y][v] = static_cast<std::uint8_t>(x);
+    static const Donnees d = [] {
+        Donnees t;
+        for (int y = 0; y <= 254; ++y)
+            for (int x = 0; x <= 255; ++x)
+                t.table[y][x] = static_cast<std::uint8_t>((x + y) % 256);
+        // Searches answered once: the first x of each value in each row, the
+        // first row starting with each value.
+        for (int y = 0; y <= 254; ++y) {
+            std::array<bool, 256> vu{};
+            for (int x = 0; x <= 255; ++x) {
+                const std::uint8_t v = t.table[y][x];
+                if (!vu[v]) {
+                    vu[v] = true;
+                    t.inverse[y][v] = static_cast<std::uint8_t>(x);
+                }
             }
         }
-    }
-    ligneDeCle_.fill(-1);
-    for (int y = 254; y >= 0; --y)
-        ligneDeCle_[table_[y][0]] = static_cast<std::int16_t>(y);
+        t.ligneDeCle.fill(-1);
+        for (int y = 254; y >= 0; --y)
+            t.ligneDeCle[t.table[y][0]] = static_cast<std::int16_t>(y);
+        return t;
+    }();
+    return d;
 }
 
 int TableDeCrypte::ligneDeCle(std::uint8_t k) const
 {
-    const int y = ligneDeCle_[k];
+    const int y = d_->ligneDeCle[k];
     if (y < 0)
         throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
     return y;

@@ -37,19 +37,25 @@ QByteArray sChangeCaractere(const QByteArray& texte, const QByteArray& cherche, 
 // The square of shifted alphabets over byte values: entry (x, y) is
 // (x + y) mod 256 for y = 0..254. Row y = 255 is never filled, so a key byte
 // of 255 cannot be used.
+// Every table holds the same entries: they are built once for the run and
+// shared, so that a reader costs nothing to make.
 class TableDeCrypte {
 public:
     TableDeCrypte();
-    std::uint8_t entree(int x, int y) const { return table_[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
+    std::uint8_t entree(int x, int y) const { return d_->table[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
     // The first y whose entry (0, y) is k; error 5 when there is none.
     int ligneDeCle(std::uint8_t k) const;
     // The first x whose entry (x, y) is c.
-    int colonne(std::uint8_t c, int y) const { return inverse_[static_cast<size_t>(y)][c]; }
+    int colonne(std::uint8_t c, int y) const { return d_->inverse[static_cast<size_t>(y)][c]; }
 
 private:
-    std::array<std::array<std::uint8_t, 256>, 255> table_{};
-    std::array<std::array<std::uint8_t, 256>, 255> inverse_{};
-    std::array<std::int16_t, 256> ligneDeCle_{};
+    struct Donnees {
+        std::array<std::array<std::uint8_t, 256>, 255> table{};
+        std::array<std::array<std::uint8_t, 256>, 255> inverse{};
+        std::array<std::int16_t, 256> ligneDeCle{};
+    };
+    static const Donnees& donnees();
+    const Donnees* d_;
 };
 
 // The deciphering state of a reader: the table, the key (doubled in place
