@@ -351,9 +351,18 @@ void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rap
         if (nombre > FichierQuestions::NombreLignes)
             continue;
         auto ici = [&] { return QStringLiteral("%1, ligne %2").arg(nom).arg(nombre); };
-        if (ligne.count('\t') != FichierQuestions::NombreChamps || !ligne.endsWith('\t'))
+        const qsizetype tabulations = ligne.count('\t');
+        if (tabulations != FichierQuestions::NombreChamps || !ligne.endsWith('\t'))
             rapport.erreurs << ici() + QStringLiteral(" : %1 tabulations au lieu de 7, la dernière en fin de ligne.")
-                                         .arg(ligne.count('\t'));
+                                         .arg(tabulations);
+        if (tabulations < FichierQuestions::NombreChamps) {
+            // The game's reader refuses such a line with error 5: said here
+            // without running it, since a thrown error is slow to catch.
+            rapport.erreurs << ici() + QStringLiteral(" : illisible par le jeu, erreur %1, %2.")
+                                         .arg(ErreurExecution::ArgumentIncorrect)
+                                         .arg(ErreurExecution::texteStandard(ErreurExecution::ArgumentIncorrect));
+            continue;
+        }
         FicheQuestion fiche;
         try {
             fiche = FichierQuestions::LigneQuestion(ligne, dechiffreur);
