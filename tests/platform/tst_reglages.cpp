@@ -42,6 +42,9 @@ void TestReglages::echecSignale()
     const bool ecrit = s.reglages->ecrire("Lance", "Quest1", "1:1:1:1:1:1");
     QDir(ini).removeRecursively();
     QVERIFY(!ecrit);
+    // Once the way is clear again, the same store writes.
+    QVERIFY(s.reglages->ecrire("Lance", "Quest1", "2:2:2:2:2:2"));
+    QCOMPARE(Services::reels().reglages->lire("Lance", "Quest1"), QString("2:2:2:2:2:2"));
 }
 
 QTEST_GUILESS_MAIN(TestReglages)
