@@ -223,7 +223,7 @@ void FrmCJeu::creerControles()
     c_.CmdLance = bouton(QStringLiteral("CmdLance"), QStringLiteral(" Lancer  le  dé"), LanceLeft, LanceTop,
                          LanceLargeur, LanceHauteur, {});
     Controle::setFont(c_.CmdLance, 10, true);
-    QObject::connect(c_.CmdLance, &QAbstractButton::clicked, [this] { CmdLance_Click(); });
+    relier(c_.CmdLance, &QAbstractButton::clicked, QStringLiteral("CmdLance_Click"), [this] { CmdLance_Click(); });
     struct DefBouton {
         chameleonButton** ctl;
         const char* nom;
@@ -255,7 +255,7 @@ void FrmCJeu::creerControles()
         *d.ctl = bouton(QString::fromLatin1(d.nom), QString::fromUtf8(d.caption), d.left, d.top, d.largeur,
                         BoutonHauteur, d.infobulle ? QString::fromUtf8(d.infobulle) : QString());
         Controle::setFont(*d.ctl, 8, true);
-        QObject::connect(*d.ctl, &QAbstractButton::clicked, [this, clic = d.clic] { (this->*clic)(); });
+        relier(*d.ctl, &QAbstractButton::clicked, QString::fromLatin1(d.nom) + QStringLiteral("_Click"), [this, clic = d.clic] { (this->*clic)(); });
     }
     c_.CmdEnregistre->setEnabled(false);
 

@@ -38,9 +38,11 @@ const char* evenement(QEvent::Type type)
     }
 }
 
-// Every control of a window: its signals are emitted from its events, so the
-// handlers connected to them run inside this boundary. A failure is
-// reported with the place code of "<control>_<event>" of its window.
+// Every control of a window, as a last resort for a handler connected
+// without Forme::relier: its signals are emitted from its events, so such a
+// failure is still reported (with the place code of "<control>_<event>")
+// rather than ending the program. Qt's own frames are then left without
+// their clean-ups, hence relier for every handler of the game.
 template <typename Base>
 class Gardee : public Base {
 public:

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,24 @@ public:
     int codePlace(const QString& gestionnaire) const;
     // Runs a handler of this window inside the platform's boundary.
     void executer(const QString& gestionnaire, const std::function<void()>& corps);
+    // Connects a control's signal to the handler named gestionnaire
+    // ("CmdLance_Click"): the handler runs inside the boundary, so that a
+    // failure is reported with its place code and never unwinds through
+    // Qt's own code (built without exception support). The handler may take
+    // the signal's arguments or none.
+    template <typename Emetteur, typename Classe, typename... Arguments, typename Gestionnaire>
+    void relier(Emetteur* emetteur, void (Classe::*signal)(Arguments...), const QString& gestionnaire,
+                Gestionnaire corps)
+    {
+        QObject::connect(emetteur, signal, emetteur, [this, gestionnaire, corps](Arguments... arguments) {
+            executer(gestionnaire, [&] {
+                if constexpr (std::is_invocable_v<const Gestionnaire&, Arguments...>)
+                    corps(arguments...);
+                else
+                    corps();
+            });
+        });
+    }
     // The window that a control or window widget belongs to, if any.
     static Forme* de(const QWidget* widget);
 

@@ -27,10 +27,10 @@ protected:
     void creerControles() override
     {
         auto* b = Controle::Bouton(client(), QStringLiteral("CmdEssai"), QStringLiteral("Essai"), 0, 0, 1500, 400);
-        QObject::connect(b, &QPushButton::clicked, [this] { echouer(); });
+        relier(b, &QPushButton::clicked, QStringLiteral("CmdEssai_Click"), [this] { echouer(); });
         auto* l = Controle::Bouton(client(), Controle::tableau(QStringLiteral("CmdSans"), 2), QStringLiteral("Sans"), 0,
                                    500, 1500, 400);
-        QObject::connect(l, &QPushButton::clicked, [this] { echouer(); });
+        relier(l, &QPushButton::clicked, QStringLiteral("CmdSans_Click"), [this](bool) { echouer(); });
     }
     void Form_Load() override
     {
