@@ -26,6 +26,23 @@ const QByteArray& questionnaire()
     return contenu;
 }
 
+// The loader's way, a line at a time without copying it.
+void BM_Questionnaire(benchmark::State& etat)
+{
+    const QByteArray& contenu = questionnaire();
+    FichierQuestions::Dechiffreur dechiffreur; // the loader keeps one for the run
+    for (auto _ : etat) {
+        FichierQuestions::LecteurQuestions lecteur;
+        lecteur.ouvrirContenu(contenu);
+        for (int n = 0; n < FichierQuestions::NombreLignes; ++n) {
+            FicheQuestion fiche = FichierQuestions::LigneQuestion(lecteur.ligneSuivanteVue(), dechiffreur);
+            benchmark::DoNotOptimize(fiche);
+        }
+    }
+    etat.SetBytesProcessed(etat.iterations() * contenu.size());
+}
+
+// Copied lines, read step by step: the reading before this one.
 template <typename Lire>
 void dechiffrer(benchmark::State& etat, Lire lire)
 {
@@ -42,11 +59,18 @@ void dechiffrer(benchmark::State& etat, Lire lire)
     etat.SetBytesProcessed(etat.iterations() * contenu.size());
 }
 
-void BM_Questionnaire(benchmark::State& etat) { dechiffrer(etat, FichierQuestions::LigneQuestion); }
 void BM_Questionnaire_PasAPas(benchmark::State& etat) { dechiffrer(etat, LigneReference::lire); }
 
 } // namespace
 
+void BM_Questionnaire_LignesCopiees(benchmark::State& etat)
+{
+    dechiffrer(etat, [](const QByteArray& ligne, FichierQuestions::Dechiffreur& d) {
+        return FichierQuestions::LigneQuestion(ligne, d);
+    });
+}
+
 BENCHMARK(BM_Questionnaire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Questionnaire_LignesCopiees)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Questionnaire_PasAPas)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

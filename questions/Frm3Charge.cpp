@@ -106,7 +106,7 @@ void Frm3Charge::chargerCategorie(int k, Minuterie& propre, Minuterie& suivante,
     try {
         BanqueQuestions& banque = E.banque(k);
         for (int n = 1; n <= FichierQuestions::LignesParCategorie; ++n)
-            banque[n] = FichierQuestions::LigneQuestion(fichier_.ligneSuivante(), dechiffreur_);
+            banque[n] = FichierQuestions::LigneQuestion(fichier_.ligneSuivanteVue(), dechiffreur_);
         suivante.setInterval(delaiSuivante);
         propre.setInterval(0);
         Controle::setWidth(c_.Sha, Controle::Width(c_.Sha) + PasProgression);

@@ -160,22 +160,24 @@ const Tables1252& tables1252()
     return tables;
 }
 
-QString texte(Champ champ, const std::array<char16_t, 256>& table)
+QString texte(const char* debut, qsizetype taille, const std::array<char16_t, 256>& table)
 {
-    QString s(champ.taille, Qt::Uninitialized);
+    QString s(taille, Qt::Uninitialized);
     char16_t* sortie = reinterpret_cast<char16_t*>(s.data());
-    for (qsizetype i = 0; i < champ.taille; ++i)
-        sortie[i] = table[static_cast<std::uint8_t>(champ.debut[i])];
+    const auto* octets = reinterpret_cast<const std::uint8_t*>(debut);
+    for (qsizetype i = 0; i < taille; ++i)
+        sortie[i] = table[octets[i]];
     return s;
 }
-
-QString texteChamp(Champ champ) { return texte(champ, tables1252().champ); }
-QString texteDechiffre(const Dechiffreur& d) { return texte({d.TexteDecrypte.constData(), d.TexteDecrypte.size()}, tables1252().clair); }
 
 // SubDeCrypte on one field of a line, without copying it first: "@" back to
 // "," before deciphering, the key doubled just as SubDeCrypte doubles it.
 // The table's entry is (x + y) mod 256 and key byte k has row k (none for
 // 255), so a byte deciphers to c - k; the table stays the reference.
+// The byte loop is plain enough to run 16 or 32 bytes at a time.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
 void dechiffrerChamp(Champ champ, Dechiffreur& d)
 {
     d.TexteDecrypte.resize(champ.taille);
@@ -212,17 +214,21 @@ FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur)
         champ = {p, t - p};
         p = t + 1;
     }
+    const Tables1252& tables = tables1252();
+    auto dechiffre = [&] {
+        return texte(dechiffreur.TexteDecrypte.constData(), dechiffreur.TexteDecrypte.size(), tables.clair);
+    };
     FicheQuestion fiche;
     dechiffreur.TexteCrypte.clear();
     dechiffrerChamp(champs[0], dechiffreur);
-    fiche.Question = texteDechiffre(dechiffreur);
-    fiche.Proposition1 = texteChamp(champs[1]);
-    fiche.Proposition2 = texteChamp(champs[2]);
-    fiche.Proposition3 = texteChamp(champs[3]);
-    fiche.Proposition4 = texteChamp(champs[4]);
+    fiche.Question = dechiffre();
+    fiche.Proposition1 = texte(champs[1].debut, champs[1].taille, tables.champ);
+    fiche.Proposition2 = texte(champs[2].debut, champs[2].taille, tables.champ);
+    fiche.Proposition3 = texte(champs[3].debut, champs[3].taille, tables.champ);
+    fiche.Proposition4 = texte(champs[4].debut, champs[4].taille, tables.champ);
     fiche.NumeroReponse = numero(champs[5]);
     dechiffrerChamp(champs[6], dechiffreur);
-    fiche.Reponse = texteDechiffre(dechiffreur);
+    fiche.Reponse = dechiffre();
     return fiche;
 }
 
@@ -263,7 +269,9 @@ void LecteurQuestions::ouvrirContenu(QByteArray contenu)
     ouvert_ = true;
 }
 
-QByteArray LecteurQuestions::ligneSuivante()
+QByteArray LecteurQuestions::ligneSuivante() { return ligneSuivanteVue().toByteArray(); }
+
+QByteArrayView LecteurQuestions::ligneSuivanteVue()
 {
     if (!ouvert_ || position_ >= contenu_.size())
         throw ErreurExecution(ErreurExecution::FinDeFichier);
@@ -273,7 +281,7 @@ QByteArray LecteurQuestions::ligneSuivante()
         fin = contenu_.size();
     if (fin > position_ && contenu_[fin - 1] == '\r')
         --fin;
-    QByteArray ligne = contenu_.mid(position_, fin - position_);
+    const QByteArrayView ligne(contenu_.constData() + position_, fin - position_);
     position_ = suivante;
     return ligne;
 }

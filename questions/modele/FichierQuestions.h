@@ -103,6 +103,8 @@ public:
     void ouvrirContenu(QByteArray contenu);
     // The next line without its line break; error 62 past the end.
     QByteArray ligneSuivante();
+    // The same without a copy: valid until the next call or the closing.
+    QByteArrayView ligneSuivanteVue();
     void fermer();
     bool ouvert() const { return ouvert_; }
 
