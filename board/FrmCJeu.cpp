@@ -78,13 +78,17 @@ QLabel* libelle(QWidget* parent, const QString& nom, const QString& caption, flo
 } // namespace
 
 FrmCJeu::FrmCJeu(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }),
+    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
       Tim1(*this, [this] { Tim1_Timer(); }), TimCoup(*this, [this] { TimCoup_Timer(); }),
       TimAnim1(*this, [this] { TimAnim1_Timer(); }), TimMemPosition1(*this, [this] { TimMemPosition1_Timer(); }),
       TimMemPosition2(*this, [this] { TimMemPosition2_Timer(); }), TimRetQuest(*this, [this] { TimRetQuest_Timer(); }),
       TimImgCam(*this, [this] { TimImgCam_Timer(); }), TimFrmFin(*this, [this] { TimFrmFin_Timer(); }),
       TimShowSco(*this, [this] { TimShowSco_Timer(); }), TimQuit(*this, [this] { TimQuit_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 127},
+                {QStringLiteral("TimDeb_Timer"), 110},
+                {QStringLiteral("CmdEnregistre_Click"), 103},
+                {QStringLiteral("CmdOuvre_Click"), 104}});
 }
 
 FrmCJeu::CampJoueur& FrmCJeu::camp(int numero) { return camps_[numero == 2 ? 1 : 0]; }
@@ -243,7 +247,7 @@ void FrmCJeu::creerControles()
     c_.CmdLance = bouton(QStringLiteral("CmdLance"), QStringLiteral(" Lancer  le  dé"), LanceLeft, LanceTop,
                          LanceLargeur, LanceHauteur, {});
     Controle::setFont(c_.CmdLance, 10, true);
-    QObject::connect(c_.CmdLance, &QAbstractButton::clicked, [this] { CmdLance_Click(); });
+    relier(c_.CmdLance, &QAbstractButton::clicked, QStringLiteral("CmdLance_Click"), [this] { CmdLance_Click(); });
     struct DefBouton {
         chameleonButton** ctl;
         const char* nom;
@@ -275,7 +279,7 @@ void FrmCJeu::creerControles()
         *d.ctl = bouton(QString::fromLatin1(d.nom), QString::fromUtf8(d.caption), d.left, d.top, d.largeur,
                         BoutonHauteur, d.infobulle ? QString::fromUtf8(d.infobulle) : QString());
         Controle::setFont(*d.ctl, 8, true);
-        QObject::connect(*d.ctl, &QAbstractButton::clicked, [this, clic = d.clic] { (this->*clic)(); });
+        relier(*d.ctl, &QAbstractButton::clicked, QString::fromLatin1(d.nom) + QStringLiteral("_Click"), [this, clic = d.clic] { (this->*clic)(); });
     }
     c_.CmdEnregistre->setEnabled(false);
 

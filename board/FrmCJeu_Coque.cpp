@@ -217,7 +217,7 @@ void FrmCJeu::Form_Unload(int& Cancel)
 void FrmCJeu::ecrireReglages()
 {
     QString raison;
-    if (!FichierOptions::ecrireFichier(E, &raison)) {
+    if (!FichierOptions::essayerEcrireFichier(E, &raison)) {
         E.TexteMessage = QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « option.ret ».") +
                          E.SautLigne + E.SautLigne + raison;
         prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Exclamation, E.TitreProgramme);

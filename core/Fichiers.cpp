@@ -55,7 +55,9 @@ void ecrireAtomique(const QString& chemin, const QByteArray& octets)
     // Without it QSaveFile would write straight into a file it cannot
     // replace (an unwritable folder), losing the atomicity.
     f.setDirectWriteFallback(false);
-    if (injecte(Etape::Ouverture) || !f.open(QIODevice::WriteOnly))
+    if (injecte(Etape::Ouverture))
+        throw erreurDisquePlein();
+    if (!f.open(QIODevice::WriteOnly))
         throw erreurOuverture(chemin, f.error());
     if (injecte(Etape::Ecriture) || f.write(octets) != octets.size()) {
         f.cancelWriting();

@@ -1,4 +1,6 @@
 #include "platform/Controles.h"
+#include "platform/Forme.h"
+#include "platform/Garde.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -55,6 +57,43 @@ T* nomme(T* w, const QString& nom)
     w->setObjectName(nom);
     return w;
 }
+
+const char* evenement(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress: return "MouseDown";
+    case QEvent::MouseButtonRelease: return "Click"; // a click is emitted on release
+    case QEvent::MouseButtonDblClick: return "DblClick";
+    case QEvent::MouseMove: return "MouseMove";
+    case QEvent::KeyPress: return "KeyDown";
+    default: return "Click";
+    }
+}
+
+// Every control of a window, as a last resort for a handler connected
+// without Forme::relier: its signals are emitted from its events, so such a
+// failure is still reported (with the place code of "<control>_<event>")
+// rather than ending the program. Qt's own frames are then left without
+// their clean-ups, hence relier for every handler of the game.
+template <typename Base>
+class Gardee : public Base {
+public:
+    using Base::Base;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        bool traite = true;
+        Garde::executerAvec(
+            [&] {
+                const Forme* forme = Forme::de(this);
+                return forme ? forme->codePlace(Garde::nomGestionnaire(this->objectName(), evenement(e->type())))
+                             : 0;
+            },
+            [&] { traite = Base::event(e); });
+        return traite;
+    }
+};
 } // namespace
 
 void ImageFixe::paintEvent(QPaintEvent* evenement)
@@ -126,7 +165,7 @@ void setFont(QWidget* w, int points, bool gras, bool italique)
 QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
               float height)
 {
-    auto* l = nomme(new QLabel(parent), nom);
+    auto* l = nomme(new Gardee<QLabel>(parent), nom);
     l->setTextFormat(Qt::PlainText);
     l->setText(caption);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -136,7 +175,7 @@ QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float
 
 ImageFixe* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top)
 {
-    auto* l = nomme(new ImageFixe(parent), nom);
+    auto* l = nomme(new Gardee<ImageFixe>(parent), nom);
     l->setPixmap(image);
     placer(l, left, top, Twips::depuisPixels(image.width()), Twips::depuisPixels(image.height()));
     return l;
@@ -145,7 +184,7 @@ ImageFixe* Image(QWidget* parent, const QString& nom, const QPixmap& image, floa
 QFrame* Forme(QWidget* parent, const QString& nom, const QColor& couleur, float left, float top, float width,
               float height)
 {
-    auto* f = nomme(new QFrame(parent), nom);
+    auto* f = nomme(new Gardee<QFrame>(parent), nom);
     setBackColor(f, couleur);
     placer(f, left, top, width, height);
     return f;
@@ -153,7 +192,7 @@ QFrame* Forme(QWidget* parent, const QString& nom, const QColor& couleur, float 
 
 QFrame* Cadre(QWidget* parent, const QString& nom, float left, float top, float width, float height)
 {
-    auto* f = nomme(new QFrame(parent), nom);
+    auto* f = nomme(new Gardee<QFrame>(parent), nom);
     f->setFrameShape(QFrame::StyledPanel);
     placer(f, left, top, width, height);
     return f;
@@ -162,7 +201,7 @@ QFrame* Cadre(QWidget* parent, const QString& nom, float left, float top, float 
 QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, float left, float top, float width,
                  float height)
 {
-    auto* t = nomme(new QLineEdit(parent), nom);
+    auto* t = nomme(new Gardee<QLineEdit>(parent), nom);
     t->setValidator(new UneLigne(t));
     t->setText(texte);
     placer(t, left, top, width, height);
@@ -172,7 +211,7 @@ QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, floa
 QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left, float top, float width,
                                 float height)
 {
-    auto* t = nomme(new QPlainTextEdit(parent), nom);
+    auto* t = nomme(new Gardee<QPlainTextEdit>(parent), nom);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placer(t, left, top, width, height);
     return t;
@@ -181,7 +220,7 @@ QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left,
 QRadioButton* Option(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
                      float width, float height)
 {
-    auto* o = nomme(new QRadioButton(caption, parent), nom);
+    auto* o = nomme(new Gardee<QRadioButton>(caption, parent), nom);
     placer(o, left, top, width, height);
     return o;
 }
@@ -189,14 +228,14 @@ QRadioButton* Option(QWidget* parent, const QString& nom, const QString& caption
 QCheckBox* Case(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
                 float height)
 {
-    auto* c = nomme(new QCheckBox(caption, parent), nom);
+    auto* c = nomme(new Gardee<QCheckBox>(caption, parent), nom);
     placer(c, left, top, width, height);
     return c;
 }
 
 QComboBox* Liste(QWidget* parent, const QString& nom, float left, float top, float width, float height)
 {
-    auto* c = nomme(new QComboBox(parent), nom);
+    auto* c = nomme(new Gardee<QComboBox>(parent), nom);
     placer(c, left, top, width, height);
     return c;
 }
@@ -204,7 +243,7 @@ QComboBox* Liste(QWidget* parent, const QString& nom, float left, float top, flo
 QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
                     float width, float height)
 {
-    auto* b = nomme(new QPushButton(caption, parent), nom);
+    auto* b = nomme(new Gardee<QPushButton>(caption, parent), nom);
     placer(b, left, top, width, height);
     return b;
 }
@@ -212,7 +251,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& caption,
 chameleonButton* BoutonJeu(QWidget* parent, const QString& nom, const QString& caption, float left, float top,
                            float width, float height, chameleonButton::Style style)
 {
-    auto* b = nomme(new chameleonButton(parent, style), nom);
+    auto* b = nomme(new Gardee<chameleonButton>(parent, style), nom);
     b->setText(caption);
     placer(b, left, top, width, height);
     return b;
@@ -220,7 +259,7 @@ chameleonButton* BoutonJeu(QWidget* parent, const QString& nom, const QString& c
 
 QLineEdit* FocTexte(QWidget* parent, float left, float top)
 {
-    auto* t = nomme(new QLineEdit(parent), QStringLiteral("Foc"));
+    auto* t = nomme(new Gardee<QLineEdit>(parent), QStringLiteral("Foc"));
     t->setReadOnly(true);
     placer(t, left, top, 300, 285);
     return t;
@@ -228,7 +267,7 @@ QLineEdit* FocTexte(QWidget* parent, float left, float top)
 
 QPushButton* FocBouton(QWidget* parent, float left, float top)
 {
-    auto* b = nomme(new QPushButton(QStringLiteral("Foc"), parent), QStringLiteral("Foc"));
+    auto* b = nomme(new Gardee<QPushButton>(QStringLiteral("Foc"), parent), QStringLiteral("Foc"));
     // Outside a dialog a push button ignores Enter unless it is auto-default.
     b->setAutoDefault(true);
     placer(b, left, top, 300, 285);

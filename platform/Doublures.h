@@ -118,13 +118,17 @@ public:
     {
         return valeurs.value(section + QLatin1Char('/') + cle, defaut);
     }
-    void ecrire(const QString& section, const QString& cle, const QString& valeur) override
+    bool ecrire(const QString& section, const QString& cle, const QString& valeur) override
     {
+        if (enEchec)
+            return false;
         valeurs.insert(section + QLatin1Char('/') + cle, valeur);
         ++ecritures;
+        return true;
     }
     QMap<QString, QString> valeurs; // "section/key" -> value
     int ecritures = 0;
+    bool enEchec = false; // a store that cannot be written
 };
 
 class PressePapiersMemoire : public ServicePressePapiers {

@@ -1,4 +1,5 @@
 #include "platform/Forme.h"
+#include "platform/Garde.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
 
@@ -15,8 +16,30 @@ constexpr int HauteurTitrePx = 26;
 class FenetreForme : public QWidget {
 public:
     FenetreForme(Forme& forme, QWidget* parent) : QWidget(parent), forme_(forme) {}
+    Forme& forme() const { return forme_; }
 
 protected:
+    // Keys and mouse on the window itself reach its Form_ handlers here.
+    bool event(QEvent* e) override
+    {
+        bool traite = true;
+        Garde::executerAvec([&] { return forme_.codePlace(gestionnaire(e->type())); },
+                            [&] { traite = QWidget::event(e); });
+        return traite;
+    }
+    static QString gestionnaire(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::KeyPress: return QStringLiteral("Form_KeyDown");
+        case QEvent::KeyRelease: return QStringLiteral("Form_KeyUp");
+        case QEvent::MouseButtonPress: return QStringLiteral("Form_MouseDown");
+        case QEvent::MouseButtonRelease: return QStringLiteral("Form_MouseUp");
+        case QEvent::MouseMove: return QStringLiteral("Form_MouseMove");
+        case QEvent::Close: return QStringLiteral("Form_QueryUnload");
+        default: return QStringLiteral("Form_Event");
+        }
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
@@ -85,10 +108,40 @@ private:
 
 } // namespace
 
-MinuterieForme::MinuterieForme(Forme& forme, std::function<void()> tick)
-    : Minuterie(forme.horloge(), std::move(tick)), forme_(forme)
+MinuterieForme::MinuterieForme(Forme& forme, std::function<void()> tick, QString nom)
+    : Minuterie(forme.horloge(), std::move(tick)), forme_(forme), nom_(std::move(nom))
 {
     forme_.minuteries_.push_back(this);
+}
+
+int MinuterieForme::codePlace() const
+{
+    return nom_.isEmpty() ? 0 : forme_.codePlace(nom_ + QStringLiteral("_Timer"));
+}
+
+void Forme::codesPlace(std::initializer_list<std::pair<QString, int>> codes)
+{
+    for (const auto& [gestionnaire, code] : codes)
+        codes_[gestionnaire] = code;
+}
+
+int Forme::codePlace(const QString& gestionnaire) const
+{
+    const auto it = codes_.find(gestionnaire);
+    return it == codes_.end() ? 0 : it->second;
+}
+
+void Forme::executer(const QString& gestionnaire, const std::function<void()>& corps)
+{
+    Garde::executerAvec([&] { return codePlace(gestionnaire); }, corps);
+}
+
+Forme* Forme::de(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<const FenetreForme*>(w))
+            return &f->forme();
+    return nullptr;
 }
 
 MinuterieForme::~MinuterieForme()
@@ -144,8 +197,10 @@ void Forme::Load()
     for (MinuterieForme* m : minuteries_)
         m->reinitialiser();
     appliquerGeometrie();
-    creerControles();
-    Form_Load();
+    executer(QStringLiteral("Form_Load"), [this] {
+        creerControles();
+        Form_Load();
+    });
 }
 
 void Forme::Unload()
@@ -154,7 +209,7 @@ void Forme::Unload()
         return;
     enDechargement_ = true;
     int cancel = 0;
-    Form_Unload(cancel);
+    executer(QStringLiteral("Form_Unload"), [&] { Form_Unload(cancel); });
     enDechargement_ = false;
     if (cancel)
         return;
@@ -374,11 +429,11 @@ void Forme::fermetureDemandee()
 {
     Forme* devant = filles_.empty() ? this : filleDevant();
     if (devant)
-        devant->Form_FermetureBureau();
+        devant->executer(QStringLiteral("Form_QueryUnload"), [devant] { devant->Form_FermetureBureau(); });
 }
 
 void Forme::redimensionnee()
 {
     if (charge_)
-        Form_Resize();
+        executer(QStringLiteral("Form_Resize"), [this] { Form_Resize(); });
 }

@@ -6,19 +6,25 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class Forme;
 
 // A timer that belongs to a window: back to its design state (stopped) at
-// each load, stopped at unload.
+// each load, stopped at unload. Its name ("TimDeb") gives its tick handler's
+// name ("TimDeb_Timer") in the window's place codes.
 class MinuterieForme : public Minuterie {
 public:
-    MinuterieForme(Forme& forme, std::function<void()> tick);
+    MinuterieForme(Forme& forme, std::function<void()> tick, QString nom = {});
     ~MinuterieForme() override;
+    int codePlace() const override;
 
 private:
     Forme& forme_;
+    QString nom_;
 };
 
 // Base of every window of the game. A window object lives for the whole run
@@ -100,6 +106,34 @@ public:
         return client_ ? client_->findChild<T*>(nom) : nullptr;
     }
 
+    // Place codes: the code that a failure escaping a handler of this window
+    // is reported with, by handler name ("Form_Load", "TimDeb_Timer",
+    // "CmdEnregistre_Click"). A handler without one reports code 0.
+    void codesPlace(std::initializer_list<std::pair<QString, int>> codes);
+    int codePlace(const QString& gestionnaire) const;
+    // Runs a handler of this window inside the platform's boundary.
+    void executer(const QString& gestionnaire, const std::function<void()>& corps);
+    // Connects a control's signal to the handler named gestionnaire
+    // ("CmdLance_Click"): the handler runs inside the boundary, so that a
+    // failure is reported with its place code and never unwinds through
+    // Qt's own code (built without exception support). The handler may take
+    // the signal's arguments or none.
+    template <typename Emetteur, typename Classe, typename... Arguments, typename Gestionnaire>
+    void relier(Emetteur* emetteur, void (Classe::*signal)(Arguments...), const QString& gestionnaire,
+                Gestionnaire corps)
+    {
+        QObject::connect(emetteur, signal, emetteur, [this, gestionnaire, corps](Arguments... arguments) {
+            executer(gestionnaire, [&] {
+                if constexpr (std::is_invocable_v<const Gestionnaire&, Arguments...>)
+                    corps(arguments...);
+                else
+                    corps();
+            });
+        });
+    }
+    // The window that a control or window widget belongs to, if any.
+    static Forme* de(const QWidget* widget);
+
     // Called by the outer widget.
     void geometrieChangeeParUtilisateur(const QRect& pixels);
     void fermetureDemandee();
@@ -132,6 +166,7 @@ private:
     QPointer<QWidget> client_;
     QWidget* barreTitre_ = nullptr;
     std::vector<MinuterieForme*> minuteries_;
+    std::map<QString, int> codes_;
     float left_ = 0, top_ = 0, width_ = 3000, height_ = 2000;
     bool charge_ = false;
     bool visible_ = false;

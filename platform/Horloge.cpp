@@ -1,10 +1,10 @@
 #include "platform/Horloge.h"
+#include "platform/Garde.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <stdexcept>
 #include <unordered_map>
 
 void Horloge::declencher(Minuterie& minuterie)
@@ -54,13 +54,11 @@ void Minuterie::declencher()
     if (enTick_ || !enMarche() || !tick_)
         return;
     enTick_ = true;
-    try {
-        tick_();
-    } catch (...) {
-        enTick_ = false;
-        throw;
-    }
-    enTick_ = false;
+    struct FinTick {
+        bool& enTick;
+        ~FinTick() { enTick = false; }
+    } fin{enTick_};
+    Garde::executerAvec([this] { return codePlace(); }, tick_);
 }
 
 // ---------------------------------------------------------------- real clock
@@ -174,7 +172,7 @@ void HorlogeManuelle::runUntilIdle(int limiteEtapes)
     for (int i = 0; i < limiteEtapes; ++i)
         if (!step())
             return;
-    throw std::runtime_error("HorlogeManuelle::runUntilIdle: timers still armed after the step limit");
+    throw FauteBanc("HorlogeManuelle::runUntilIdle: timers still armed after the step limit");
 }
 
 void HorlogeManuelle::runUntil(const std::function<bool()>& predicat, qint64 limiteMs)
@@ -183,9 +181,9 @@ void HorlogeManuelle::runUntil(const std::function<bool()>& predicat, qint64 lim
     viderEvenements();
     while (!predicat()) {
         if (file_.empty() || arretee())
-            throw std::runtime_error("HorlogeManuelle::runUntil: nothing armed and the condition is still false");
+            throw FauteBanc("HorlogeManuelle::runUntil: nothing armed and the condition is still false");
         if (file_.begin()->first.echeance > fin)
-            throw std::runtime_error("HorlogeManuelle::runUntil: time limit reached");
+            throw FauteBanc("HorlogeManuelle::runUntil: time limit reached");
         step();
     }
 }
@@ -194,6 +192,6 @@ void HorlogeManuelle::attendreQue(const std::function<bool()>& condition)
 {
     while (!condition()) {
         if (!step())
-            throw std::runtime_error("HorlogeManuelle::attendreQue: waiting for a condition while nothing is armed");
+            throw FauteBanc("HorlogeManuelle::attendreQue: waiting for a condition while nothing is armed");
     }
 }

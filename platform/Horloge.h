@@ -56,6 +56,8 @@ public:
 
     bool enMarche() const { return enabled_ && interval_ > 0; }
     bool enTick() const { return enTick_; }
+    // The place code a failure escaping the tick is reported with.
+    virtual int codePlace() const { return 0; }
 
 private:
     friend class Horloge;

@@ -71,7 +71,9 @@ class MagasinReglages {
 public:
     virtual ~MagasinReglages() = default;
     virtual QString lire(const QString& section, const QString& cle, const QString& defaut = {}) = 0;
-    virtual void ecrire(const QString& section, const QString& cle, const QString& valeur) = 0;
+    // Writes the value through to the store; false when the store could not
+    // be written (its file on disk is then left as it was).
+    [[nodiscard]] virtual bool ecrire(const QString& section, const QString& cle, const QString& valeur) = 0;
 };
 
 class ServicePressePapiers {

@@ -135,19 +135,27 @@ public:
 
 class ReglagesQt : public MagasinReglages {
 public:
-    ReglagesQt() : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tolvane"), QStringLiteral("DirSav")) {}
     QString lire(const QString& section, const QString& cle, const QString& defaut) override
     {
-        return settings_.value(section + QLatin1Char('/') + cle, defaut).toString();
+        return magasin()->value(section + QLatin1Char('/') + cle, defaut).toString();
     }
-    void ecrire(const QString& section, const QString& cle, const QString& valeur) override
+    bool ecrire(const QString& section, const QString& cle, const QString& valeur) override
     {
-        settings_.setValue(section + QLatin1Char('/') + cle, valeur);
-        settings_.sync();
+        // A fresh object for each write: QSettings keeps the first error it
+        // met, and a store that failed once must be able to succeed again.
+        const auto s = magasin();
+        s->setValue(section + QLatin1Char('/') + cle, valeur);
+        s->sync();
+        // A failed sync leaves the old file in place; the status says so.
+        return s->status() == QSettings::NoError;
     }
 
 private:
-    QSettings settings_;
+    static std::unique_ptr<QSettings> magasin()
+    {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tolvane"),
+                                           QStringLiteral("DirSav"));
+    }
 };
 
 class PressePapiersQt : public ServicePressePapiers {

@@ -19,12 +19,13 @@ constexpr float BordPicture1 = 30; // the track's sunken border, inside its 3675
 } // namespace
 
 Frm3Charge::Frm3Charge(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("Frm3Charge")), TimDeb(*this, [this] { TimDeb_Timer(); }),
+    : FenetreJeu(programme, QStringLiteral("Frm3Charge")), TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
       TimGeo(*this, [this] { TimGeo_Timer(); }), TimDiv(*this, [this] { TimDiv_Timer(); }),
       TimHis(*this, [this] { TimHis_Timer(); }), TimArt(*this, [this] { TimArt_Timer(); }),
       TimSci(*this, [this] { TimSci_Timer(); }), TimSpo(*this, [this] { TimSpo_Timer(); }),
       TimF(*this, [this] { TimF_Timer(); })
 {
+    codesPlace({{QStringLiteral("TimDeb_Timer"), 131}});
 }
 
 void Frm3Charge::creerControles()
@@ -105,7 +106,7 @@ void Frm3Charge::chargerCategorie(int k, Minuterie& propre, Minuterie& suivante,
     try {
         BanqueQuestions& banque = E.banque(k);
         for (int n = 1; n <= FichierQuestions::LignesParCategorie; ++n)
-            banque[n] = FichierQuestions::LigneQuestion(fichier_.ligneSuivante(), dechiffreur_);
+            banque[n] = FichierQuestions::LigneQuestion(fichier_.ligneSuivanteVue(), dechiffreur_);
         suivante.setInterval(delaiSuivante);
         propre.setInterval(0);
         Controle::setWidth(c_.Sha, Controle::Width(c_.Sha) + PasProgression);

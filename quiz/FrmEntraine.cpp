@@ -55,6 +55,7 @@ FrmEntraine::FrmEntraine(Programme& programme)
       TimChrono(*this, [this] { TimChrono_Timer(); }), TimLoadReponse(*this, [this] { TimLoadReponse_Timer(); }),
       TimFin(*this, [this] { TimFin_Timer(); }), TimFinBis(*this, [this] { TimFinBis_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 113}});
 }
 
 // ------------------------------------------------------------------ controls
@@ -99,7 +100,7 @@ void FrmEntraine::creerControles()
         setFont(b, 11, true);
         b->hide();
         c.CmdRep[static_cast<size_t>(i)] = b;
-        QObject::connect(b, &QAbstractButton::clicked, b, [this, i] { CmdRep_Click(i); });
+        relier(b, &QAbstractButton::clicked, QStringLiteral("CmdRep_Click"), [this, i] { CmdRep_Click(i); });
     }
 
     // Score panel.
@@ -209,12 +210,12 @@ void FrmEntraine::creerControles()
     for (chameleonButton* b : {c.CmdInfo1, c.CmdJouer, c.CmdFerme})
         setFont(b, 10, true);
 
-    QObject::connect(c.Cbo, &QComboBox::activated, c.Cbo, [this] { Cbo_Click(); });
-    QObject::connect(c.ChkChrono, &QCheckBox::clicked, c.ChkChrono, [this] { ChkChrono_Click(); });
-    QObject::connect(c.ChkAlea, &QCheckBox::clicked, c.ChkAlea, [this] { ChkAlea_Click(); });
-    QObject::connect(c.CmdInfo1, &QAbstractButton::clicked, c.CmdInfo1, [this] { CmdInfo1_Click(); });
-    QObject::connect(c.CmdJouer, &QAbstractButton::clicked, c.CmdJouer, [this] { CmdJouer_Click(); });
-    QObject::connect(c.CmdFerme, &QAbstractButton::clicked, c.CmdFerme, [this] { CmdFerme_Click(); });
+    relier(c.Cbo, &QComboBox::activated, QStringLiteral("Cbo_Click"), [this] { Cbo_Click(); });
+    relier(c.ChkChrono, &QCheckBox::clicked, QStringLiteral("ChkChrono_Click"), [this] { ChkChrono_Click(); });
+    relier(c.ChkAlea, &QCheckBox::clicked, QStringLiteral("ChkAlea_Click"), [this] { ChkAlea_Click(); });
+    relier(c.CmdInfo1, &QAbstractButton::clicked, QStringLiteral("CmdInfo1_Click"), [this] { CmdInfo1_Click(); });
+    relier(c.CmdJouer, &QAbstractButton::clicked, QStringLiteral("CmdJouer_Click"), [this] { CmdJouer_Click(); });
+    relier(c.CmdFerme, &QAbstractButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
 
     c.glisser = new GlisserFenetre(*this, w);
     c.glisser->suivre(c.ImgFond);

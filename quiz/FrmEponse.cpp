@@ -60,8 +60,8 @@ void FrmEponse::creerControles()
                               (D::LargeurReponseFond - 2400) / 2, Mise::TopSuivante, 2400, 420);
     setFont(c.CmdSuivante, 10, true);
 
-    QObject::connect(c.CmdSuivante, &QAbstractButton::clicked, c.CmdSuivante, [this] { CmdSuivante_Click(); });
-    QObject::connect(c.Foc, &QAbstractButton::clicked, c.Foc, [this] { Foc_Click(); });
+    relier(c.CmdSuivante, &QAbstractButton::clicked, QStringLiteral("CmdSuivante_Click"), [this] { CmdSuivante_Click(); });
+    relier(c.Foc, &QAbstractButton::clicked, QStringLiteral("Foc_Click"), [this] { Foc_Click(); });
 
     auto* glisser = new GlisserFenetre(*this, w);
     glisser->suivre(c.ImgFond);

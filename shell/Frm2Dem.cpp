@@ -129,6 +129,7 @@ QLineEdit* boiteNom(QWidget* cadre, const QString& nom, float left, float top)
 Frm2Dem::Frm2Dem(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("Frm2Dem")), TimDeb(*this, [this] { TimDeb_Timer(); })
 {
+    codesPlace({{QStringLiteral("Form_Load"), 109}});
 }
 
 void Frm2Dem::creerControles()
@@ -160,7 +161,7 @@ void Frm2Dem::creerControles()
     groupe(f, c.Opt);
     c.Opt[1]->setChecked(true);
     for (int n = 1; n <= 3; ++n)
-        QObject::connect(c.Opt[n], &QRadioButton::toggled, [this, n](bool choisi) {
+        relier(c.Opt[n], &QRadioButton::toggled, QStringLiteral("Opt_Click"), [this, n](bool choisi) {
             if (choisi)
                 Opt_Click(n);
         });
@@ -174,7 +175,7 @@ void Frm2Dem::creerControles()
         c.CmdJouer[n] = BoutonJeu(c.Fra[n], tableau(QStringLiteral("CmdJouer"), n), QStringLiteral("Jouer"),
                                   GaucheJouer, HautJouer, LargeurJouer, HauteurJouer);
         setFont(c.CmdJouer[n], 9, true);
-        QObject::connect(c.CmdJouer[n], &chameleonButton::clicked, [this, n] { CmdJouer_Click(n); });
+        relier(c.CmdJouer[n], &chameleonButton::clicked, QStringLiteral("CmdJouer_Click"), [this, n] { CmdJouer_Click(n); });
     }
     c.Fra[2]->hide();
     c.Fra[3]->hide();
@@ -263,7 +264,7 @@ void Frm2Dem::creerControles()
     c.Option[6]->hide();
     controle<QLabel>(tableau(QStringLiteral("Lbl"), 16))->hide();
     for (int n = 1; n <= 6; ++n)
-        QObject::connect(c.Option[n], &QRadioButton::toggled, [this, n](bool choisi) {
+        relier(c.Option[n], &QRadioButton::toggled, QStringLiteral("Option_Click"), [this, n](bool choisi) {
             if (choisi)
                 Option_Click(n);
         });
@@ -277,9 +278,9 @@ void Frm2Dem::creerControles()
                          2640, 360);
     setFont(c.CmdVerrou, 8);
     c.CmdVerrou->hide();
-    QObject::connect(c.CmdInfo, &chameleonButton::clicked, [this] { CmdInfo_Click(); });
-    QObject::connect(c.CmdQuitter, &chameleonButton::clicked, [this] { CmdQuitter_Click(); });
-    QObject::connect(c.CmdVerrou, &QPushButton::clicked, [this] { CmdVerrou_Click(); });
+    relier(c.CmdInfo, &chameleonButton::clicked, QStringLiteral("CmdInfo_Click"), [this] { CmdInfo_Click(); });
+    relier(c.CmdQuitter, &chameleonButton::clicked, QStringLiteral("CmdQuitter_Click"), [this] { CmdQuitter_Click(); });
+    relier(c.CmdVerrou, &QPushButton::clicked, QStringLiteral("CmdVerrou_Click"), [this] { CmdVerrou_Click(); });
 
     c.Foc = FocTexte(f, 6300, 3750);
 }

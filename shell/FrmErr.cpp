@@ -85,9 +85,9 @@ void FrmErr::creerControles()
     for (QPushButton* b : {c.CmdCopier, c.CmdFerme})
         setFont(b, 8);
     c.Foc = FocBouton(f, Largeur + 175, 3690);
-    QObject::connect(c.CmdCopier, &QPushButton::clicked, [this] { CmdCopier_Click(); });
-    QObject::connect(c.CmdFerme, &QPushButton::clicked, [this] { CmdFerme_Click(); });
-    QObject::connect(c.Foc, &QPushButton::clicked, [this] { Foc_Click(); });
+    relier(c.CmdCopier, &QPushButton::clicked, QStringLiteral("CmdCopier_Click"), [this] { CmdCopier_Click(); });
+    relier(c.CmdFerme, &QPushButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
+    relier(c.Foc, &QPushButton::clicked, QStringLiteral("Foc_Click"), [this] { Foc_Click(); });
 }
 
 void FrmErr::Form_Load()

@@ -10,6 +10,7 @@
 #include "play/FrmFin.h"
 #include "play/FrmQuest.h"
 #include "play/FrmQuestC.h"
+#include "platform/Garde.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
@@ -23,6 +24,10 @@
 Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     : services(std::move(s)), horloge_(std::move(horloge))
 {
+    // A failure that escapes any handler reaches the error window.
+    Garde::installer([this](int placeCode, const ErreurExecution& erreur) {
+        SignalementErreur(static_cast<std::int16_t>(placeCode), erreur);
+    });
     Dessins::enregistrerTout();
     modale1_ = std::make_unique<Modale1>(*this);
     frm1Dem_ = std::make_unique<Frm1Dem>(*this);
@@ -46,6 +51,7 @@ Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
 
 Programme::~Programme()
 {
+    Garde::installer({});
     // Windows go before the frame that hosts them.
     frmFin_.reset();
     frmDetailScor_.reset();

@@ -5,11 +5,13 @@
 #include "platform/ErreurExecution.h"
 #include "questions/modele/FichierQuestions.h"
 
+#include "core/Fichiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <cstdio>
 
 namespace FabriqueQuestions {
 
@@ -54,32 +56,33 @@ void defautsChamp(const QString& texte, const QString& nomChamp, bool chiffre, Q
     const QList<uint> points = texte.toUcs4();
     for (qsizetype i = 0; i < points.size(); ++i) {
         const char32_t u = points[i];
-        const QString ici = QStringLiteral("%1 en position %2 %3").arg(nomCaractere(u)).arg(i + 1).arg(nomChamp);
+        // Composed only for a fault: most characters have none.
+        auto ici = [&] { return QStringLiteral("%1 en position %2 %3").arg(nomCaractere(u)).arg(i + 1).arg(nomChamp); };
         if (u == '\t' || u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-            defauts << ici + QStringLiteral(" : caractère invisible interdit ; supprimez-le.");
+            defauts << ici() + QStringLiteral(" : caractère invisible interdit ; supprimez-le.");
             continue;
         }
         if (u == '@') {
-            defauts << ici + QStringLiteral(" : le fichier ne peut pas contenir « @ » ; reformulez sans ce signe.");
+            defauts << ici() + QStringLiteral(" : le fichier ne peut pas contenir « @ » ; reformulez sans ce signe.");
             continue;
         }
         if (u == '|') {
-            defauts << ici + QStringLiteral(" : « | » sépare les champs et ne peut pas figurer dans un texte.");
+            defauts << ici() + QStringLiteral(" : « | » sépare les champs et ne peut pas figurer dans un texte.");
             continue;
         }
         const auto octet = u <= 0xFFFF ? Texte1252::octet(QChar(static_cast<char16_t>(u))) : std::nullopt;
         if (!octet) {
-            defauts << ici + QStringLiteral(" : absent du jeu de caractères Windows-1252 ; "
-                                            "remplacez-le par un caractère courant.");
+            defauts << ici() + QStringLiteral(" : absent du jeu de caractères Windows-1252 ; "
+                                              "remplacez-le par un caractère courant.");
             continue;
         }
         if (chiffre) {
             const int crypte = (*octet + FichierQuestions::octetCle(i)) % 256;
             if (octetInterditChiffre(crypte))
-                defauts << ici + QStringLiteral(" : chiffré à cette place il donnerait l'octet %1, que le fichier "
-                                                "ne peut pas contenir ; reformulez le texte (autre mot, ou ce "
-                                                "caractère à une autre place).")
-                                     .arg(nomOctet(crypte));
+                defauts << ici() + QStringLiteral(" : chiffré à cette place il donnerait l'octet %1, que le fichier "
+                                                  "ne peut pas contenir ; reformulez le texte (autre mot, ou ce "
+                                                  "caractère à une autre place).")
+                                       .arg(nomOctet(crypte));
         }
     }
 }
@@ -235,14 +238,14 @@ std::array<Niveau, 3> lireDossierSource(const QString& dossierSource, Rapport& r
             const QString chemin = cheminSource(dossierSource, niveau, k);
             const QString nom = QStringLiteral("%1/%2.txt").arg(QLatin1String(Niveaux[static_cast<size_t>(niveau)]),
                                                                  Categories::code(k));
-            QFile f(chemin);
-            if (!f.open(QIODevice::ReadOnly)) {
+            QByteArray contenu;
+            if (Fichiers::lire(chemin, TailleSourceMaximale, contenu) != Fichiers::Lecture::Ok) {
                 rapport.erreurs << QStringLiteral("%1 : fichier manquant ou illisible (%2) ; chaque niveau a besoin "
                                                   "de ses six catégories QueB, QueR, QueJ, QueM, QueV et QueO.")
                                        .arg(nom, chemin);
                 continue;
             }
-            niveaux[static_cast<size_t>(niveau)][static_cast<size_t>(k)] = lireSource(f.readAll(), nom, rapport);
+            niveaux[static_cast<size_t>(niveau)][static_cast<size_t>(k)] = lireSource(contenu, nom, rapport);
         }
     return niveaux;
 }
@@ -258,14 +261,50 @@ bool construire(const QString& dossierSource, const QString& dossierSortie, Rapp
         rapport.erreurs << QStringLiteral("%1 : dossier impossible à créer.").arg(dossierSortie);
         return false;
     }
+    // All six files or none: each is first written whole beside its place,
+    // and only when all six are on disk do they take their places.
+    struct Sortie {
+        QString chemin, provisoire;
+        QByteArray ancien;
+        bool existait = false;
+    };
+    std::array<Sortie, 6> sorties;
+    auto effacerProvisoires = [&] {
+        for (const Sortie& s : sorties)
+            if (!s.provisoire.isEmpty())
+                QFile::remove(s.provisoire);
+    };
     for (int q = 1; q <= 6; ++q) {
-        const QString chemin = QDir(dossierSortie).filePath(FichierQuestions::nomFichier(q));
-        QSaveFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly) || f.write(composerFichier(questionnaires[static_cast<size_t>(q - 1)])) < 0 ||
-            !f.commit()) {
-            rapport.erreurs << QStringLiteral("%1 : écriture impossible.").arg(chemin);
+        Sortie& s = sorties[static_cast<size_t>(q - 1)];
+        s.chemin = QDir(dossierSortie).filePath(FichierQuestions::nomFichier(q));
+        s.existait = Fichiers::lire(s.chemin, FichierQuestions::TailleMaximale, s.ancien) == Fichiers::Lecture::Ok;
+        const QString provisoire = s.chemin + QStringLiteral(".nouveau");
+        QString raison;
+        if (!Fichiers::essayerEcrireAtomique(provisoire, composerFichier(questionnaires[static_cast<size_t>(q - 1)]),
+                                             &raison)) {
+            effacerProvisoires();
+            rapport.erreurs << QStringLiteral("%1 : écriture impossible (%2).").arg(s.chemin, raison);
             return false;
         }
+        s.provisoire = provisoire;
+    }
+    for (int q = 0; q < 6; ++q) {
+        Sortie& s = sorties[static_cast<size_t>(q)];
+        if (std::rename(QFile::encodeName(s.provisoire).constData(), QFile::encodeName(s.chemin).constData()) == 0) {
+            s.provisoire.clear();
+            continue;
+        }
+        // Put back the files already replaced, so that the set stays whole.
+        for (int r = 0; r < q; ++r) {
+            const Sortie& remplace = sorties[static_cast<size_t>(r)];
+            if (remplace.existait)
+                Fichiers::essayerEcrireAtomique(remplace.chemin, remplace.ancien);
+            else
+                QFile::remove(remplace.chemin);
+        }
+        effacerProvisoires();
+        rapport.erreurs << QStringLiteral("%1 : écriture impossible.").arg(s.chemin);
+        return false;
     }
     return true;
 }
@@ -273,13 +312,32 @@ bool construire(const QString& dossierSource, const QString& dossierSortie, Rapp
 void verifierFichier(const QString& chemin, Rapport& rapport)
 {
     const QString nom = QFileInfo(chemin).fileName();
-    FichierQuestions::LecteurQuestions lecteur;
-    try {
-        lecteur.ouvrir(chemin);
-    } catch (const ErreurExecution& e) {
-        rapport.erreurs << QStringLiteral("%1 : erreur %2, %3.").arg(nom).arg(e.NumeroErreur()).arg(e.TexteErreur());
+    QByteArray contenu;
+    switch (Fichiers::lire(chemin, FichierQuestions::TailleMaximale, contenu)) {
+    case Fichiers::Lecture::Ok:
+        verifierContenu(contenu, nom, rapport);
+        return;
+    case Fichiers::Lecture::Absent:
+        rapport.erreurs << QStringLiteral("%1 : fichier introuvable.").arg(nom);
+        return;
+    case Fichiers::Lecture::PasOrdinaire:
+        rapport.erreurs << QStringLiteral("%1 : ce n'est pas un fichier ordinaire.").arg(nom);
+        return;
+    case Fichiers::Lecture::TropGrand:
+        rapport.erreurs << QStringLiteral("%1 : plus de %2 octets, trop grand pour un questionnaire.")
+                               .arg(nom)
+                               .arg(FichierQuestions::TailleMaximale);
+        return;
+    case Fichiers::Lecture::Illisible:
+        rapport.erreurs << QStringLiteral("%1 : fichier illisible.").arg(nom);
         return;
     }
+}
+
+void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rapport)
+{
+    FichierQuestions::LecteurQuestions lecteur;
+    lecteur.ouvrirContenu(contenu);
     FichierQuestions::Dechiffreur dechiffreur;
     int nombre = 0;
     for (;;) {
@@ -292,28 +350,37 @@ void verifierFichier(const QString& chemin, Rapport& rapport)
         ++nombre;
         if (nombre > FichierQuestions::NombreLignes)
             continue;
-        const QString ici = QStringLiteral("%1, ligne %2").arg(nom).arg(nombre);
-        if (ligne.count('\t') != FichierQuestions::NombreChamps || !ligne.endsWith('\t'))
-            rapport.erreurs << ici + QStringLiteral(" : %1 tabulations au lieu de 7, la dernière en fin de ligne.")
-                                         .arg(ligne.count('\t'));
+        auto ici = [&] { return QStringLiteral("%1, ligne %2").arg(nom).arg(nombre); };
+        const qsizetype tabulations = ligne.count('\t');
+        if (tabulations != FichierQuestions::NombreChamps || !ligne.endsWith('\t'))
+            rapport.erreurs << ici() + QStringLiteral(" : %1 tabulations au lieu de 7, la dernière en fin de ligne.")
+                                         .arg(tabulations);
+        if (tabulations < FichierQuestions::NombreChamps) {
+            // The game's reader refuses such a line with error 5: said here
+            // without running it, since a thrown error is slow to catch.
+            rapport.erreurs << ici() + QStringLiteral(" : illisible par le jeu, erreur %1, %2.")
+                                         .arg(ErreurExecution::ArgumentIncorrect)
+                                         .arg(ErreurExecution::texteStandard(ErreurExecution::ArgumentIncorrect));
+            continue;
+        }
         FicheQuestion fiche;
         try {
             fiche = FichierQuestions::LigneQuestion(ligne, dechiffreur);
         } catch (const ErreurExecution& e) {
-            rapport.erreurs << ici + QStringLiteral(" : illisible par le jeu, erreur %1, %2.")
+            rapport.erreurs << ici() + QStringLiteral(" : illisible par le jeu, erreur %1, %2.")
                                          .arg(e.NumeroErreur())
                                          .arg(e.TexteErreur());
             continue;
         }
         if (fiche.Question.isEmpty() || fiche.Proposition1.isEmpty() || fiche.Proposition2.isEmpty() ||
             fiche.Proposition3.isEmpty() || fiche.Proposition4.isEmpty())
-            rapport.erreurs << ici + QStringLiteral(" : champ vide.");
+            rapport.erreurs << ici() + QStringLiteral(" : champ vide.");
         if (fiche.NumeroReponse < 1 || fiche.NumeroReponse > 4) {
-            rapport.erreurs << ici + QStringLiteral(" : numéro de bonne réponse %1 hors de 1 à 4.").arg(fiche.NumeroReponse);
+            rapport.erreurs << ici() + QStringLiteral(" : numéro de bonne réponse %1 hors de 1 à 4.").arg(fiche.NumeroReponse);
             continue;
         }
         if (fiche.Reponse != fiche.proposition(fiche.NumeroReponse))
-            rapport.erreurs << ici + QStringLiteral(" : la réponse « %1 » n'est pas la proposition %2 « %3 ».")
+            rapport.erreurs << ici() + QStringLiteral(" : la réponse « %1 » n'est pas la proposition %2 « %3 ».")
                                          .arg(fiche.Reponse)
                                          .arg(fiche.NumeroReponse)
                                          .arg(fiche.proposition(fiche.NumeroReponse));

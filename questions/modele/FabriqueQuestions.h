@@ -15,6 +15,8 @@ namespace FabriqueQuestions {
 // Beyond these lengths the text may not fit its place on screen.
 inline constexpr int LongueurQuestionConseillee = 130;
 inline constexpr int LongueurPropositionConseillee = 40;
+// A category file of 75 questions is a few kilobytes; past this it is not one.
+inline constexpr qint64 TailleSourceMaximale = 4 << 20;
 
 // The three levels, source folders of questionnaires 1, 2 and 3.
 inline constexpr std::array<const char*, 3> Niveaux{"junior", "moyen", "difficile"};
@@ -56,12 +58,15 @@ Niveau melange(const std::array<Niveau, 3>& niveaux, int rang);
 
 // Reads the eighteen source files of a folder; faults go to the report.
 std::array<Niveau, 3> lireDossierSource(const QString& dossierSource, Rapport& rapport);
-// Builds the six files into the output folder; writes nothing on a fault.
+// Builds the six files into the output folder: all six, or none (the old
+// files then stay as they were).
 bool construire(const QString& dossierSource, const QString& dossierSortie, Rapport& rapport);
 
 // Reads a built file back with the game's reader and reports every fault:
 // line count, fields, right-proposal number, answer text.
 void verifierFichier(const QString& chemin, Rapport& rapport);
+// The same for a file's bytes already in hand, named nom in the report.
+void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rapport);
 // The six files of a folder.
 bool verifierDossier(const QString& dossier, Rapport& rapport);
 

@@ -2,7 +2,7 @@
 #include "core/EtatPartage.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,6 +16,8 @@ namespace FichierQuestions {
 inline constexpr int LignesParCategorie = 75;
 inline constexpr int NombreLignes = 6 * LignesParCategorie;
 inline constexpr int NombreChamps = 7;
+// A file holds 60 KB or so; past this size it can only be a damaged one.
+inline constexpr qint64 TailleMaximale = 1 << 20;
 
 // The key is part of the format, not a secret: without it no file reads.
 inline constexpr char CleDeCrypte[] = "BrumeKalor";
@@ -35,19 +37,25 @@ QByteArray sChangeCaractere(const QByteArray& texte, const QByteArray& cherche, 
 // The square of shifted alphabets over byte values: entry (x, y) is
 // (x + y) mod 256 for y = 0..254. Row y = 255 is never filled, so a key byte
 // of 255 cannot be used.
+// Every table holds the same entries: they are built once for the run and
+// shared, so that a reader costs nothing to make.
 class TableDeCrypte {
 public:
     TableDeCrypte();
-    std::uint8_t entree(int x, int y) const { return table_[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
+    std::uint8_t entree(int x, int y) const { return d_->table[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
     // The first y whose entry (0, y) is k; error 5 when there is none.
     int ligneDeCle(std::uint8_t k) const;
     // The first x whose entry (x, y) is c.
-    int colonne(std::uint8_t c, int y) const;
+    int colonne(std::uint8_t c, int y) const { return d_->inverse[static_cast<size_t>(y)][c]; }
 
 private:
-    std::array<std::array<std::uint8_t, 256>, 255> table_{};
-    std::array<std::array<std::uint8_t, 256>, 255> inverse_{};
-    std::array<std::int16_t, 256> ligneDeCle_{};
+    struct Donnees {
+        std::array<std::array<std::uint8_t, 256>, 255> table{};
+        std::array<std::array<std::uint8_t, 256>, 255> inverse{};
+        std::array<std::int16_t, 256> ligneDeCle{};
+    };
+    static const Donnees& donnees();
+    const Donnees* d_;
 };
 
 // The deciphering state of a reader: the table, the key (doubled in place
@@ -75,7 +83,7 @@ inline std::uint8_t octetCle(qsizetype position)
 // question and answer deciphered, then turned into text. Error 5 when the
 // seventh TAB is missing, 13 when field 6 is not a number, 6 when it does
 // not fit 16 bits.
-FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur);
+FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur);
 
 // One line as stored, without its line break: Windows-1252 bytes of the
 // question, the four proposals and the answer, already checked to hold no
@@ -83,18 +91,27 @@ FicheQuestion LigneQuestion(const QByteArray& ligne, Dechiffreur& dechiffreur);
 QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray, 4>& propositions,
                          int numeroReponse);
 
-// A question file opened for reading, one line at a time.
+// A question file opened for reading, one line at a time. The file is read
+// whole at opening: only a regular file of at most TailleMaximale bytes.
 class LecteurQuestions {
 public:
-    // Error 53 when the file does not exist, 75 when it cannot be opened.
+    // Error 53 when the file does not exist, 75 when it cannot be opened. A
+    // FIFO, a device or an oversized file opens as a damaged file that has
+    // no line.
     void ouvrir(const QString& chemin);
+    // Reads lines from bytes already in hand.
+    void ouvrirContenu(QByteArray contenu);
     // The next line without its line break; error 62 past the end.
     QByteArray ligneSuivante();
+    // The same without a copy: valid until the next call or the closing.
+    QByteArrayView ligneSuivanteVue();
     void fermer();
-    bool ouvert() const { return fichier_.isOpen(); }
+    bool ouvert() const { return ouvert_; }
 
 private:
-    QFile fichier_;
+    QByteArray contenu_;
+    qsizetype position_ = 0;
+    bool ouvert_ = false;
 };
 
 } // namespace FichierQuestions

@@ -3,10 +3,9 @@
 #include "core/EtatPartage.h"
 #include "core/Fichiers.h"
 #include "core/Texte1252.h"
+#include "platform/ErreurExecution.h"
 #include "platform/Services.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <limits>
 #include <optional>
 
@@ -90,12 +89,13 @@ bool lire(EtatPartage& e, const QByteArray& contenu)
 
 bool lireFichier(EtatPartage& e)
 {
-    QFile f(e.cheminProgramme(QString::fromLatin1(NomFichier)));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray contenu;
+    if (Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu) !=
+        Fichiers::Lecture::Ok) {
         defauts(e);
         return false;
     }
-    return lire(e, f.readAll());
+    return lire(e, contenu);
 }
 
 QByteArray composer(const EtatPartage& e)
@@ -126,7 +126,12 @@ QByteArray composer(const EtatPartage& e)
     return contenu;
 }
 
-bool ecrireFichier(const EtatPartage& e, QString* raison)
+void ecrireFichier(const EtatPartage& e)
+{
+    Fichiers::ecrireAtomique(e.cheminProgramme(QString::fromLatin1(NomFichier)), composer(e));
+}
+
+bool essayerEcrireFichier(const EtatPartage& e, QString* raison)
 {
     return Fichiers::essayerEcrireAtomique(e.cheminProgramme(QString::fromLatin1(NomFichier)), composer(e), raison);
 }
@@ -184,7 +189,9 @@ void ecrire(EtatPartage& e, MagasinReglages& reglages)
         QStringList pieces;
         for (auto compteur : e.PositionsQuestions[q])
             pieces.append(QString::number(compteur));
-        reglages.ecrire(QString::fromLatin1(Section), QStringLiteral("Quest%1").arg(q), pieces.join(QLatin1Char(':')));
+        if (!reglages.ecrire(QString::fromLatin1(Section), QStringLiteral("Quest%1").arg(q),
+                             pieces.join(QLatin1Char(':'))))
+            throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
     }
 }
 

@@ -8,6 +8,8 @@ class MagasinReglages;
 // "option.ret": the ten option fields, one line each, read by position.
 namespace FichierOptions {
 inline constexpr const char* NomFichier = "option.ret";
+// Ten short lines: a bigger file is a damaged one, read as the defaults.
+inline constexpr qint64 TailleMaximale = 64 * 1024;
 
 // Gives the ten option fields their defaults.
 void defauts(EtatPartage& etat);
@@ -15,13 +17,17 @@ void defauts(EtatPartage& etat);
 // lines, a last character that is not a digit, a short name line, a bad
 // "Duree") gives all ten defaults. Returns false on failure.
 bool lire(EtatPartage& etat, const QByteArray& contenu);
-// Reads the file of the program folder; a missing file gives the defaults.
+// Reads the file of the program folder; a missing file, or anything but a
+// regular file of at most TailleMaximale bytes, gives the defaults.
 bool lireFichier(EtatPartage& etat);
 // The file's content for the current fields (Windows-1252, CR LF).
 QByteArray composer(const EtatPartage& etat);
-// Writes the file of the program folder whole, or not at all; on failure
-// the reason goes to raison when given.
-bool ecrireFichier(const EtatPartage& etat, QString* raison = nullptr);
+// Writes the file of the program folder whole, or not at all: on any
+// failure the old file stays and an ErreurExecution says why.
+void ecrireFichier(const EtatPartage& etat);
+// The same for callers that go on after a failure: false, with the reason
+// in raison when given.
+bool essayerEcrireFichier(const EtatPartage& etat, QString* raison = nullptr);
 } // namespace FichierOptions
 
 // The question positions in the settings store: application DirSav, section
@@ -34,5 +40,7 @@ inline constexpr const char* Section = "Lance";
 // Returns false on failure.
 bool lire(EtatPartage& etat, MagasinReglages& reglages);
 // Counters above 75 become 1 (in memory too), then the six keys are written.
+// A store that cannot keep a key stops the writing with an ErreurExecution
+// (75).
 void ecrire(EtatPartage& etat, MagasinReglages& reglages);
 } // namespace PositionsReglages

@@ -1,9 +1,13 @@
 #include "core/Texte1252.h"
 #include "platform/ErreurExecution.h"
 #include "questions/modele/FichierQuestions.h"
+#include "fuzz/LigneReference.h"
+
+#include <random>
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace FichierQuestions;
 
@@ -49,6 +53,9 @@ private slots:
     void ligneFautive_data();
     void ligneFautive();
     void lecteur();
+    void lecteurFichierDouteux_data();
+    void lecteurFichierDouteux();
+    void commeLaLecturePasAPas();
 };
 
 void TestChiffre::changeCaractere_data()
@@ -192,6 +199,63 @@ void TestChiffre::lecteur()
     QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
     l.fermer();
     QVERIFY(!l.ouvert());
+}
+
+void TestChiffre::lecteurFichierDouteux_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("oversized") << "enorme";
+}
+
+// Never a hang, never gigabytes in memory: the file opens as a damaged one
+// whose first line is already past its end (the loader's "fichier
+// endommagé").
+void TestChiffre::lecteurFichierDouteux()
+{
+    QFETCH(QString, genre);
+    QTemporaryDir dossier;
+    const QString f = dossier.filePath("Serie12.txt");
+    if (genre == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(f).constData(), 0600) == 0);
+    else if (genre == "zero")
+        QVERIFY(QFile::link("/dev/zero", f));
+    else {
+        QFile o(f);
+        QVERIFY(o.open(QIODevice::WriteOnly));
+        QVERIFY(o.resize(FichierQuestions::TailleMaximale + 1));
+    }
+    LecteurQuestions l;
+    l.ouvrir(f);
+    QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
+}
+
+// The fast reading of a line gives exactly what the step-by-step reading
+// gives, error numbers and the deciphering state included.
+void TestChiffre::commeLaLecturePasAPas()
+{
+    std::mt19937 hasard(1252);
+    const QByteArray pieces[] = {"\t", "@", ",", " ", "3", "-", "+", "0", "\r", "Quel", "\xe9", "\x80", "\x81",
+                                 QByteArray(1, '\0'), "\xff", "70000", "99999999999999999999"};
+    for (int essai = 0; essai < 20000; ++essai) {
+        QByteArray ligne;
+        const int n = static_cast<int>(hasard() % 40);
+        for (int i = 0; i < n; ++i)
+            ligne += pieces[hasard() % std::size(pieces)];
+        Dechiffreur a, b;
+        if (essai % 50 == 0)
+            a.cle = b.cle = QByteArray("Br\xffume");
+        FicheQuestion fa, fb;
+        const int ea = numeroErreur([&] { fa = LigneQuestion(ligne, a); });
+        const int eb = numeroErreur([&] { fb = LigneReference::lire(ligne, b); });
+        QCOMPARE(ea, eb);
+        if (ea == 0) {
+            QVERIFY2(LigneReference::egales(fa, fb), ligne.toHex().constData());
+            QCOMPARE(a.TexteDecrypte, b.TexteDecrypte);
+            QCOMPARE(a.cle, b.cle);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChiffre)

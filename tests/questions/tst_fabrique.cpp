@@ -1,3 +1,4 @@
+#include "core/Fichiers.h"
 #include "core/Texte1252.h"
 #include "support/QuestionsAide.h"
 
@@ -68,6 +69,7 @@ private slots:
     void melanges();
     void construction();
     void categorieManquante();
+    void echecEnCoursGardeLAncienJeu();
     void controle_data();
     void controle();
     void outil();
@@ -249,6 +251,37 @@ void TestFabrique::categorieManquante()
     QCOMPARE(r.erreurs.size(), 1);
     QVERIFY2(r.erreurs[0].startsWith("moyen/QueJ.txt : fichier manquant"), qPrintable(r.erreurs[0]));
     QVERIFY(QDir(sortie.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A failure on the fourth file: the six old files stay as they were, with no
+// temporary left beside them, and the report says nothing was written.
+void TestFabrique::echecEnCoursGardeLAncienJeu()
+{
+    QTemporaryDir source, sortie;
+    ecrireSource(source.path());
+    QStringList noms;
+    for (int q = 1; q <= 6; ++q) {
+        noms << FichierQuestions::nomFichier(q);
+        ecrire(sortie.filePath(noms.last()), "ancien " + QByteArray::number(q));
+    }
+    int ouvertures = 0;
+    Fichiers::injecterEchec([&](Fichiers::Etape e) { return e == Fichiers::Etape::Vidage && ++ouvertures == 4; });
+    Rapport r;
+    const bool construit = construire(source.path(), sortie.path(), r);
+    Fichiers::injecterEchec({});
+    QVERIFY(!construit);
+    QCOMPARE(r.erreurs.size(), 1);
+    QVERIFY2(r.erreurs[0].contains("SerieP1.txt : écriture impossible"), qPrintable(r.erreurs[0]));
+    noms.sort();
+    QCOMPARE(QDir(sortie.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), noms);
+    for (int q = 1; q <= 6; ++q) {
+        QFile f(sortie.filePath(FichierQuestions::nomFichier(q)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), "ancien " + QByteArray::number(q));
+    }
+    // Once the disk is back, the same build replaces all six.
+    QVERIFY(construire(source.path(), sortie.path(), r = Rapport()));
+    QVERIFY(verifierDossier(sortie.path(), r));
 }
 
 void TestFabrique::controle_data()

@@ -9,6 +9,7 @@
 #include "support/QuestionsAide.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 // What start-up and the home screen's play button leave behind: the shared
@@ -205,6 +206,11 @@ void TestFrm3Charge::fichierEndommage_data()
     QTest::newRow("numéro illisible dans les arts")
         << QuestionsAide::fichierAvecLigne(QStringLiteral("C"), 300, "q\ta\tb\tc\td\tdeux\tr\t")
         << QStringLiteral("Erreur interne 135 - 13. \r\nType incompatible.      ") << 3;
+    // Never a hang on a FIFO, never gigabytes read from a device.
+    const QString endommage = QStringLiteral("Erreur interne 132 - 62.\r\n"
+                                             "Erreur de lecture du questionnaire, fichier endommagé.      ");
+    QTest::newRow("a FIFO in place of the file") << QByteArray("<fifo>") << endommage << 0;
+    QTest::newRow("a link to /dev/zero") << QByteArray("<zero>") << endommage << 0;
 }
 
 void TestFrm3Charge::fichierEndommage()
@@ -213,7 +219,12 @@ void TestFrm3Charge::fichierEndommage()
     QFETCH(QString, message);
     QFETCH(int, categoriesLues);
     Banc banc;
-    banc.ecrireFichier(QStringLiteral("SerieP1.txt"), contenu);
+    if (contenu == "<fifo>")
+        QVERIFY(::mkfifo(QFile::encodeName(banc.chemin(QStringLiteral("SerieP1.txt"))).constData(), 0600) == 0);
+    else if (contenu == "<zero>")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), banc.chemin(QStringLiteral("SerieP1.txt"))));
+    else
+        banc.ecrireFichier(QStringLiteral("SerieP1.txt"), contenu);
     preparer(banc, 4, 2);
     banc.d.messages->prevoir(ServiceMessages::OK);
     banc.prog->frm3Charge().Load();

@@ -1,8 +1,12 @@
 #include "core/EtatPartage.h"
+#include "core/Fichiers.h"
 #include "platform/Doublures.h"
+#include "platform/ErreurExecution.h"
 #include "shell/modele/Options.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QByteArray fichier(const QList<QByteArray>& lignes)
@@ -42,10 +46,103 @@ private slots:
     void nomsRelusALIdentique_data();
     void nomsRelusALIdentique();
 
+    void fichierRelu();
+    void fichierDouteux_data();
+    void fichierDouteux();
+    void disquePleinGardeLAncienFichier();
+
     void positionsLues_data();
     void positionsLues();
     void positionsEcritesRameneesA1();
+    void positionsMagasinEnEchec();
 };
+
+namespace {
+// A program folder of its own, as DossierProgramme holds it.
+struct Dossier {
+    QTemporaryDir d;
+    QString chemin(const QString& nom) const { return d.filePath(nom); }
+    void programme(EtatPartage& e) const { e.DossierProgramme = d.path() + QLatin1Char('/'); }
+};
+} // namespace
+
+void TestOptions::fichierRelu()
+{
+    Dossier dossier;
+    EtatPartage e;
+    dossier.programme(e);
+    FichierOptions::defauts(e);
+    e.NomJ2 = "Zoé";
+    e.Duree = 300;
+    FichierOptions::ecrireFichier(e);
+    EtatPartage relu;
+    dossier.programme(relu);
+    QVERIFY(FichierOptions::lireFichier(relu));
+    QCOMPARE(relu.NomJ2, QString("Zoé"));
+    QCOMPARE(int(relu.Duree), 300);
+}
+
+void TestOptions::fichierDouteux_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("absent") << "absent";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "dossier";
+    QTest::newRow("oversized") << "enorme";
+}
+
+// Never a hang, never 2 GB in memory: anything but a small regular file
+// gives the ten defaults.
+void TestOptions::fichierDouteux()
+{
+    QFETCH(QString, genre);
+    Dossier dossier;
+    const QString f = dossier.chemin("option.ret");
+    if (genre == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(f).constData(), 0600) == 0);
+    else if (genre == "zero")
+        QVERIFY(QFile::link("/dev/zero", f));
+    else if (genre == "dossier")
+        QVERIFY(QDir().mkdir(f));
+    else if (genre == "enorme") {
+        QFile o(f);
+        QVERIFY(o.open(QIODevice::WriteOnly));
+        o.write(fichier(Correct));
+        o.write(QByteArray(FichierOptions::TailleMaximale, ' '));
+    }
+    EtatPartage e;
+    dossier.programme(e);
+    e.NomJ1 = "avant";
+    QVERIFY(!FichierOptions::lireFichier(e));
+    QVERIFY(estParDefaut(e));
+}
+
+void TestOptions::disquePleinGardeLAncienFichier()
+{
+    Dossier dossier;
+    const QByteArray ancien = fichier(Correct);
+    {
+        QFile o(dossier.chemin("option.ret"));
+        QVERIFY(o.open(QIODevice::WriteOnly));
+        o.write(ancien);
+    }
+    EtatPartage e;
+    dossier.programme(e);
+    FichierOptions::defauts(e);
+    Fichiers::injecterEchec([](Fichiers::Etape etape) { return etape == Fichiers::Etape::Vidage; });
+    bool signale = false;
+    try {
+        FichierOptions::ecrireFichier(e);
+    } catch (const ErreurExecution& erreur) {
+        signale = erreur.NumeroErreur() == 61;
+    }
+    Fichiers::injecterEchec({});
+    QVERIFY(signale);
+    QFile relu(dossier.chemin("option.ret"));
+    QVERIFY(relu.open(QIODevice::ReadOnly));
+    QCOMPARE(relu.readAll(), ancien);
+}
 
 void TestOptions::lectureEnEchec_data()
 {
@@ -192,6 +289,19 @@ void TestOptions::positionsEcritesRameneesA1()
     QCOMPARE(reglages.valeurs.value("Lance/Quest1"), QString("12:3:75:1:0:8"));
     QCOMPARE(reglages.valeurs.value("Lance/Quest6"), QString("1:1:1:1:1:1"));
     QCOMPARE(int(e.PositionsQuestions[1][3]), 1); // in memory too
+}
+
+void TestOptions::positionsMagasinEnEchec()
+{
+    ReglagesMemoire reglages;
+    reglages.enEchec = true;
+    EtatPartage e;
+    try {
+        PositionsReglages::ecrire(e, reglages);
+        QFAIL("a store that cannot be written went unnoticed");
+    } catch (const ErreurExecution& erreur) {
+        QCOMPARE(erreur.NumeroErreur(), 75);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

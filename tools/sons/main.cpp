@@ -1,7 +1,8 @@
 // Synthesises the game's nine short sounds as 16-bit mono WAV files.
+#include "core/Fichiers.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QtEndian>
 #include <cmath>
@@ -99,7 +100,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(dossier.path());
+    if (!QDir().mkpath(dossier.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dossier.path()));
+        return 1;
+    }
 
     std::vector<std::vector<float>> sons(9);
     // 00: answers revealed: a light rising pair.
@@ -121,12 +125,15 @@ int main(int argc, char* argv[])
     // 08: a wrong answer: a low descending pair.
     sons[8] = melodie({{294, 0.14, 0.45}, {220, 0.3, 0.45}}, 6);
 
+    // Every file is written whole or not at all; any failure fails the build.
+    int echecs = 0;
     for (int i = 0; i < 9; ++i) {
-        QFile f(dossier.filePath(QStringLiteral("WSon0%1.wav").arg(i)));
-        if (!f.open(QIODevice::WriteOnly) || f.write(wav(sons[i])) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
-            return 1;
+        const QString chemin = dossier.filePath(QStringLiteral("WSon0%1.wav").arg(i));
+        QString raison;
+        if (!Fichiers::essayerEcrireAtomique(chemin, wav(sons[static_cast<size_t>(i)]), &raison)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(chemin), qPrintable(raison));
+            ++echecs;
         }
     }
-    return 0;
+    return echecs == 0 ? 0 : 1;
 }
