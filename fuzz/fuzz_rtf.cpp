@@ -2,9 +2,9 @@
 // must be read without a crash, a hang or undefined behaviour, and what it
 // keeps must hold together. Needs only Qt Core:
 //   clang++ -std=c++20 -fPIC -fsanitize=fuzzer,address,undefined -I. \
-//     $(pkg-config --cflags Qt6Core) fuzz/fuzz_rtf.cpp platform/Rtf.cpp $(pkg-config --libs Qt6Core)
+//     $(pkg-config --cflags Qt6Core) fuzz/fuzz_rtf.cpp core/Rtf.cpp $(pkg-config --libs Qt6Core)
 //   ./a.out -runs=1000000 fuzz/corpus/rtf
-#include "platform/Rtf.h"
+#include "core/Rtf.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Rtf.h"
+#include "core/Rtf.h"
 
 #include <QByteArray>
 

@@ -87,6 +87,21 @@ QList<Entree> ClassementScores(const QStringList& lignes, const std::function<vo
     return entrees;
 }
 
+QStringList lignesScores(const QByteArray& contenu, bool tronque)
+{
+    QList<QByteArray> brutes = Texte1252::lignes(contenu);
+    // The last line of a file cut short may stop in its middle.
+    if (tronque && !contenu.endsWith('\n') && !brutes.isEmpty())
+        brutes.removeLast();
+    QStringList lignes;
+    for (const QByteArray& b : brutes) {
+        if (lignes.size() >= MaxLignes)
+            break;
+        lignes.append(Texte1252::decoder(b));
+    }
+    return lignes;
+}
+
 std::optional<QStringList> LectureScores(const QString& chemin)
 {
     QByteArray contenu;
@@ -99,17 +114,7 @@ std::optional<QStringList> LectureScores(const QString& chemin)
     default:
         throw erreurAcces();
     }
-    QList<QByteArray> brutes = Texte1252::lignes(contenu);
-    // The last line of a file cut short may stop in its middle.
-    if (tronque && !contenu.endsWith('\n') && !brutes.isEmpty())
-        brutes.removeLast();
-    QStringList lignes;
-    for (const QByteArray& b : brutes) {
-        if (lignes.size() >= MaxLignes)
-            break;
-        lignes.append(Texte1252::decoder(b));
-    }
-    return lignes;
+    return lignesScores(contenu, tronque);
 }
 
 void ElagageScores(const QString& chemin, const QList<Entree>& entrees)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ struct Entree {
 QList<Entree> ClassementScores(const QStringList& lignes,
                                const std::function<void(const QString&)>& nonNumerique = {});
 
+// The lines of a file's bytes, at most MaxLignes; when the bytes were cut
+// short (tronque), a last line without its end is dropped.
+QStringList lignesScores(const QByteArray& contenu, bool tronque);
 // The lines of the file in order, at most MaxLignes; nothing when the file is
 // absent. A file too large to hold is read only that far. Throws
 // ErreurExecution when the file cannot be read.

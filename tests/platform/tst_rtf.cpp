@@ -1,5 +1,5 @@
 #include "platform/LecteurRtf.h"
-#include "platform/Rtf.h"
+#include "core/Rtf.h"
 
 #include <QFile>
 #include <QTextBlock>

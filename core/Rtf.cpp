@@ -1,4 +1,4 @@
-#include "platform/Rtf.h"
+#include "core/Rtf.h"
 
 #include <QStringList>
 #include <algorithm>
