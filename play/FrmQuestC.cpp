@@ -78,14 +78,16 @@ void FrmQuestC::creerControles()
     c_.Lbl0->setWordWrap(true);
 
     auto* survol = new Survol(w, [this](QObject* objet) {
-        for (int r = 0; r < 6; ++r)
-            if (objet == c_.Img[r]) {
-                const int k = Categories::indexDansOrdre(Categories::OrdreChoix, r);
-                c_.LblCat->setText(QString::fromUtf8(Categories::parIndex(k).titreQuestion));
-                c_.LblCat->show();
-                return;
-            }
-        c_.LblCat->hide();
+        executer(Garde::nomGestionnaire(objet->objectName(), "MouseMove"), [this, objet] {
+            for (int r = 0; r < 6; ++r)
+                if (objet == c_.Img[r]) {
+                    const int k = Categories::indexDansOrdre(Categories::OrdreChoix, r);
+                    c_.LblCat->setText(QString::fromUtf8(Categories::parIndex(k).titreQuestion));
+                    c_.LblCat->show();
+                    return;
+                }
+            c_.LblCat->hide();
+        });
     });
 
     using Clic = void (FrmQuestC::*)();
