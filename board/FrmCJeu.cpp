@@ -78,12 +78,18 @@ QLabel* libelle(QWidget* parent, const QString& nom, const QString& caption, flo
 } // namespace
 
 FrmCJeu::FrmCJeu(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmCJeu")), TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
-      Tim1(*this, [this] { Tim1_Timer(); }), TimCoup(*this, [this] { TimCoup_Timer(); }),
-      TimAnim1(*this, [this] { TimAnim1_Timer(); }), TimMemPosition1(*this, [this] { TimMemPosition1_Timer(); }),
-      TimMemPosition2(*this, [this] { TimMemPosition2_Timer(); }), TimRetQuest(*this, [this] { TimRetQuest_Timer(); }),
-      TimImgCam(*this, [this] { TimImgCam_Timer(); }), TimFrmFin(*this, [this] { TimFrmFin_Timer(); }),
-      TimShowSco(*this, [this] { TimShowSco_Timer(); }), TimQuit(*this, [this] { TimQuit_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmCJeu")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      Tim1(*this, [this] { Tim1_Timer(); }, QStringLiteral("Tim1")),
+      TimCoup(*this, [this] { TimCoup_Timer(); }, QStringLiteral("TimCoup")),
+      TimAnim1(*this, [this] { TimAnim1_Timer(); }, QStringLiteral("TimAnim1")),
+      TimMemPosition1(*this, [this] { TimMemPosition1_Timer(); }, QStringLiteral("TimMemPosition1")),
+      TimMemPosition2(*this, [this] { TimMemPosition2_Timer(); }, QStringLiteral("TimMemPosition2")),
+      TimRetQuest(*this, [this] { TimRetQuest_Timer(); }, QStringLiteral("TimRetQuest")),
+      TimImgCam(*this, [this] { TimImgCam_Timer(); }, QStringLiteral("TimImgCam")),
+      TimFrmFin(*this, [this] { TimFrmFin_Timer(); }, QStringLiteral("TimFrmFin")),
+      TimShowSco(*this, [this] { TimShowSco_Timer(); }, QStringLiteral("TimShowSco")),
+      TimQuit(*this, [this] { TimQuit_Timer(); }, QStringLiteral("TimQuit"))
 {
     codesPlace({{QStringLiteral("Form_Load"), 127},
                 {QStringLiteral("TimDeb_Timer"), 110},
@@ -221,7 +227,7 @@ void FrmCJeu::creerControles()
                                           Images::image(QStringLiteral("FlecheGO%1").arg(i)), Plateau::FlecheLeft(i),
                                           Plateau::FlecheTop(i));
         fleche->setCursor(Qt::PointingHandCursor);
-        fleche->surClic = [this, i] { CmdGO_Click(i); };
+        fleche->surClic = [this, i] { executer(QStringLiteral("CmdGO_Click"), [this, i] { CmdGO_Click(i); }); };
         fleche->hide();
         c_.CmdGO[i] = fleche;
     }

@@ -57,14 +57,16 @@ void FrmCJeu::brancherCoque()
 {
     for (QLabel* l : {c_.ImgFond, c_.LblInfo2, c_.But22})
         l->setMouseTracking(true);
-    static_cast<ImagePlateau*>(c_.But2)->surClic = [this] { But2_Click(); };
+    static_cast<ImagePlateau*>(c_.But2)->surClic = [this] {
+        executer(QStringLiteral("But2_Click"), [this] { But2_Click(); });
+    };
     c_.glisser = new GlisserFenetre(*this, client());
 
     auto* apercu = new ApercuCoque(client(), [this](QObject* objet, QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_F1) {
-                Form_KeyDown(112, majuscules(k->modifiers()));
+                executer(QStringLiteral("Form_KeyDown"), [&] { Form_KeyDown(112, majuscules(k->modifiers())); });
                 return true;
             }
             return false;
@@ -78,16 +80,20 @@ void FrmCJeu::brancherCoque()
         const int b = bouton(m), s = majuscules(m->modifiers());
         const bool fond = objet == c_.ImgFond, info = objet == c_.LblInfo2;
         if (objet == c_.But22 && e->type() == QEvent::MouseMove) {
-            But22_MouseMove();
+            executer(QStringLiteral("But22_MouseMove"), [this] { But22_MouseMove(); });
         } else if (fond || info) {
             if (e->type() == QEvent::MouseButtonPress)
-                fond ? ImgFond_MouseDown(b, s, x, y) : LblInfo2_MouseDown(b, s, x, y);
+                executer(fond ? QStringLiteral("ImgFond_MouseDown") : QStringLiteral("LblInfo2_MouseDown"), [&] {
+                    fond ? ImgFond_MouseDown(b, s, x, y) : LblInfo2_MouseDown(b, s, x, y);
+                });
             else if (e->type() == QEvent::MouseButtonRelease)
                 c_.glisser->MouseUp();
             else if (c_.glisser->enGlisse())
                 c_.glisser->MouseMove(x, y);
             else
-                fond ? ImgFond_MouseMove(b, s, x, y) : LblInfo2_MouseMove(b, s, x, y);
+                executer(fond ? QStringLiteral("ImgFond_MouseMove") : QStringLiteral("LblInfo2_MouseMove"), [&] {
+                    fond ? ImgFond_MouseMove(b, s, x, y) : LblInfo2_MouseMove(b, s, x, y);
+                });
         }
         return false;
     });

@@ -59,15 +59,15 @@ void FrmControle::creerControles()
     for (const ArticleGenre& g : Genres)
         c.CboGenre->addItem(QString::fromUtf8(g.libelle));
     c.CboGenre->setCurrentIndex(-1);
-    QObject::connect(c.CboGenre, &QComboBox::activated, [this](int) { CboGenre_Click(); });
+    relier(c.CboGenre, &QComboBox::activated, QStringLiteral("CboGenre_Click"), [this] { CboGenre_Click(); });
 
     c.CmdRetour = Bouton(f, QStringLiteral("CmdRetour"), QStringLiteral("<<"), 3780, 90, 600, 345);
     setFont(c.CmdRetour, 7);
     c.CmdRetour->hide();
     c.CmdQ = Bouton(f, QStringLiteral("CmdQ"), QStringLiteral(">>"), 4440, 90, 1545, 345);
     c.CmdQ->setEnabled(false);
-    QObject::connect(c.CmdQ, &QPushButton::clicked, [this] { CmdQ_Click(); });
-    QObject::connect(c.CmdRetour, &QPushButton::clicked, [this] { CmdRetour_Click(); });
+    relier(c.CmdQ, &QPushButton::clicked, QStringLiteral("CmdQ_Click"), [this] { CmdQ_Click(); });
+    relier(c.CmdRetour, &QPushButton::clicked, QStringLiteral("CmdRetour_Click"), [this] { CmdRetour_Click(); });
 
     Label(f, tableau(QStringLiteral("Lbl"), 1), QStringLiteral("Question"), 120, 510, 1500, 240);
     c.TxtQ = TexteMultiligne(f, QStringLiteral("TxtQ"), 120, 750, 5865, 570);
@@ -98,11 +98,11 @@ void FrmControle::creerControles()
     c.TxtAllerA = Texte(f, QStringLiteral("TxtAllerA"), QStringLiteral("1"), 2580, 2610, 720, 345);
     c.TxtAllerA->setAlignment(Qt::AlignCenter);
     setForeColor(c.TxtAllerA, Bleu);
-    QObject::connect(c.CmdAllerA, &QPushButton::clicked, [this] { CmdAllerA_Click(); });
+    relier(c.CmdAllerA, &QPushButton::clicked, QStringLiteral("CmdAllerA_Click"), [this] { CmdAllerA_Click(); });
 
     auto* debutFin = Bouton(f, QStringLiteral("CmdDebutFin"), QStringLiteral("1ere et derniere question d'un théme"),
                             120, 3030, 3600, 345);
-    QObject::connect(debutFin, &QPushButton::clicked, [this] { CmdDebutFin_Click(); });
+    relier(debutFin, &QPushButton::clicked, QStringLiteral("CmdDebutFin_Click"), [this] { CmdDebutFin_Click(); });
     for (int k = 0; k < Categories::Nombre; ++k) {
         const QString lettre = QString::fromLatin1(Genres[k].boites);
         const float top = 3420 + 300 * float(k);
@@ -115,9 +115,9 @@ void FrmControle::creerControles()
     auto* de = Bouton(f, QStringLiteral("CmdDé"), QStringLiteral("Choisir la valeur du dé"), 120, 5355, 2400, 375);
     auto* ferme = Bouton(f, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"), 3465, 5355, 1200, 375);
     auto* quitte = Bouton(f, QStringLiteral("CmdQuitte"), QStringLiteral("Quitter"), 4785, 5355, 1200, 375);
-    QObject::connect(de, &QPushButton::clicked, [this] { CmdDe_Click(); });
-    QObject::connect(ferme, &QPushButton::clicked, [this] { CmdFerme_Click(); });
-    QObject::connect(quitte, &QPushButton::clicked, [this] { CmdQuitte_Click(); });
+    relier(de, &QPushButton::clicked, QStringLiteral("CmdDe_Click"), [this] { CmdDe_Click(); });
+    relier(ferme, &QPushButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
+    relier(quitte, &QPushButton::clicked, QStringLiteral("CmdQuitte_Click"), [this] { CmdQuitte_Click(); });
 
     c.Fra1 = Cadre(f, QStringLiteral("Fra1"), HorsFenetre, 0, 4500, 1800);
     Controle::setBackColor(c.Fra1, Palette::grisClair());
@@ -128,9 +128,9 @@ void FrmControle::creerControles()
     consigne->setWordWrap(true);
     c.TxtCoups = Texte(c.Fra1, QStringLiteral("TxtCoups"), QStringLiteral("0"), 1650, 840, 1200, 345);
     c.TxtCoups->setAlignment(Qt::AlignCenter);
-    QObject::connect(c.TxtCoups, &QLineEdit::textChanged, [this] { TxtCoups_Change(); });
+    relier(c.TxtCoups, &QLineEdit::textChanged, QStringLiteral("TxtCoups_Change"), [this] { TxtCoups_Change(); });
     auto* cacher = Bouton(c.Fra1, QStringLiteral("CmdCacher"), QStringLiteral("Fermer"), 1650, 1290, 1200, 345);
-    QObject::connect(cacher, &QPushButton::clicked, [this] { CmdCacher_Click(); });
+    relier(cacher, &QPushButton::clicked, QStringLiteral("CmdCacher_Click"), [this] { CmdCacher_Click(); });
 
     FocTexte(f, HorsFenetre, 5355);
 }

@@ -16,8 +16,9 @@ constexpr float HorsFenetre = 3900;
 } // namespace
 
 FrmDir::FrmDir(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmDir")), TimDeb(*this, [this] { TimDeb_Timer(); }),
-      TimFin(*this, [this] { TimFin_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmDir")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimFin(*this, [this] { TimFin_Timer(); }, QStringLiteral("TimFin"))
 {
 }
 
@@ -71,7 +72,9 @@ void FrmDir::creerControles()
         auto* cliquable = new ImagePlateau(w, nom + QLatin1Char('2'), QPixmap(), f.left, f.top);
         Controle::placer(cliquable, f.left, f.top, 480, 480);
         cliquable->setCursor(Qt::PointingHandCursor);
-        cliquable->surClic = [this, clic = f.clic] { (this->*clic)(); };
+        cliquable->surClic = [this, clic = f.clic, gestionnaire = nom + QStringLiteral("2_Click")] {
+            executer(gestionnaire, [this, clic] { (this->*clic)(); });
+        };
         cliquable->hide();
         *f.cliquable = cliquable;
     }

@@ -37,8 +37,16 @@ QFont policeListe()
 } // namespace
 
 FrmDetailScor::FrmDetailScor(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmDetailScor")), TimDeb(*this, [this] { TimDeb_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmDetailScor")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb"))
 {
+    codesPlace({{QStringLiteral("Form_Load"), 105},
+                {QStringLiteral("CmdEffacer_Click"), 107},
+                {QStringLiteral("TimDeb_Timer"), 114},
+                {QStringLiteral("Opt1_Click"), 115},
+                {QStringLiteral("Opt2_Click"), 116},
+                {QStringLiteral("Opt3_Click"), 117},
+                {QStringLiteral("Opt4_Click"), 118}});
 }
 
 void FrmDetailScor::creerControles()
@@ -54,7 +62,7 @@ void FrmDetailScor::creerControles()
     // Enter or Space on it closes the window.
     c_.Foc = FocBouton(w, px(HorsFenetre), 0);
     c_.Foc->setAutoDefault(true);
-    QObject::connect(c_.Foc, &QPushButton::clicked, c_.Foc, [this] { Unload(); });
+    relier(c_.Foc, &QPushButton::clicked, QStringLiteral("Foc_Click"), [this] { Unload(); });
 
     c_.ImgFond = Image(w, QStringLiteral("ImgFond"), QPixmap(), 0, 0);
     c_.ImgQuest = Image(w, QStringLiteral("ImgQuest"), Images::image(QStringLiteral("ScoresFond")), px(HorsFenetre),
@@ -117,7 +125,7 @@ void FrmDetailScor::creerControles()
         o->setPalette(pal);
         setFont(o, 9);
         o->setEnabled(false);
-        QObject::connect(o, &QRadioButton::clicked, o, [this, n] { Opt_Click(n); });
+        relier(o, &QRadioButton::clicked, QStringLiteral("Opt%1_Click").arg(n), [this, n] { Opt_Click(n); });
         c_.Opt[n] = o;
     }
     c_.Opt[4]->setChecked(true);
@@ -128,8 +136,9 @@ void FrmDetailScor::creerControles()
                             px(FraTop + 58), px(BoutonLargeur), px(BoutonHauteur));
     for (chameleonButton* b : {c_.CmdEffacer, c_.CmdFerme})
         setFont(b, 9, true);
-    QObject::connect(c_.CmdEffacer, &QAbstractButton::clicked, c_.CmdEffacer, [this] { CmdEffacer_Click(); });
-    QObject::connect(c_.CmdFerme, &QAbstractButton::clicked, c_.CmdFerme, [this] { Unload(); });
+    relier(c_.CmdEffacer, &QAbstractButton::clicked, QStringLiteral("CmdEffacer_Click"),
+           [this] { CmdEffacer_Click(); });
+    relier(c_.CmdFerme, &QAbstractButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { Unload(); });
 
     c_.glisser = new GlisserFenetre(*this, w);
     c_.glisser->suivre(c_.ImgFond);

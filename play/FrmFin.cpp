@@ -28,10 +28,13 @@ const char* const NomsModeles[6] = {"ImgModBle", "ImgModJau", "ImgModMar", "ImgM
 } // namespace
 
 FrmFin::FrmFin(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmFin")), TimDeb(*this, [this] { TimDeb_Timer(); }),
-      TimAnime(*this, [this] { TimAnime_Timer(); }), TimCligno(*this, [this] { TimCligno_Timer(); }),
-      TimQuitte(*this, [this] { TimQuitte_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmFin")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimAnime(*this, [this] { TimAnime_Timer(); }, QStringLiteral("TimAnime")),
+      TimCligno(*this, [this] { TimCligno_Timer(); }, QStringLiteral("TimCligno")),
+      TimQuitte(*this, [this] { TimQuitte_Timer(); }, QStringLiteral("TimQuitte"))
 {
+    codesPlace({{QStringLiteral("TimDeb_Timer"), 119}});
 }
 
 void FrmFin::creerControles()
@@ -85,7 +88,7 @@ void FrmFin::creerControles()
     c_.CmdFerme = BoutonJeu(w, QStringLiteral("CmdFerme"), QStringLiteral("Fermer"),
                             px(TexteLeft + TexteLargeur / 2 - 60), px(306), px(120), px(32));
     setFont(c_.CmdFerme, 10, true);
-    QObject::connect(c_.CmdFerme, &QAbstractButton::clicked, c_.CmdFerme, [this] { CmdFerme_Click(); });
+    relier(c_.CmdFerme, &QAbstractButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
 }
 
 void FrmFin::Form_Load()

@@ -57,11 +57,15 @@ EtiquetteSurFond* surFond(QWidget* parent, const QString& nom, const QString& ca
 } // namespace
 
 FrmQuest::FrmQuest(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmQuest")), TimDeb(*this, [this] { TimDeb_Timer(); }),
-      TimFrmQuestC(*this, [this] { TimFrmQuestC_Timer(); }), TimVisible(*this, [this] { TimVisible_Timer(); }),
-      TimCligno(*this, [this] { TimCligno_Timer(); }), TimTps1(*this, [this] { TimTps1_Timer(); }),
-      TimTps2(*this, [this] { TimTps2_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmQuest")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimFrmQuestC(*this, [this] { TimFrmQuestC_Timer(); }, QStringLiteral("TimFrmQuestC")),
+      TimVisible(*this, [this] { TimVisible_Timer(); }, QStringLiteral("TimVisible")),
+      TimCligno(*this, [this] { TimCligno_Timer(); }, QStringLiteral("TimCligno")),
+      TimTps1(*this, [this] { TimTps1_Timer(); }, QStringLiteral("TimTps1")),
+      TimTps2(*this, [this] { TimTps2_Timer(); }, QStringLiteral("TimTps2"))
 {
+    codesPlace({{QStringLiteral("Form_Load"), 128}});
 }
 
 void FrmQuest::creerControles()
@@ -108,7 +112,7 @@ void FrmQuest::creerControles()
         chameleonButton* b = Controle::BoutonJeu(w, tableau(QStringLiteral("CmdRep"), i), QStringLiteral(" %1").arg(i),
                                                  D::LeftBouton, Tops[i], D::LargeurBouton, D::HauteurBouton);
         Controle::setFont(b, 9, true);
-        QObject::connect(b, &QAbstractButton::clicked, b, [this, i] { CmdRep_Click(i); });
+        relier(b, &QAbstractButton::clicked, QStringLiteral("CmdRep_Click"), [this, i] { CmdRep_Click(i); });
         c_.CmdRep[i] = b;
     }
 
@@ -132,7 +136,8 @@ void FrmQuest::creerControles()
                                           float(D::Continuer.width()), float(D::Continuer.height()));
     Controle::setFont(c_.CmdContinuer, 9, true);
     c_.CmdContinuer->hide();
-    QObject::connect(c_.CmdContinuer, &QAbstractButton::clicked, c_.CmdContinuer, [this] { CmdContinuer_Click(); });
+    relier(c_.CmdContinuer, &QAbstractButton::clicked, QStringLiteral("CmdContinuer_Click"),
+           [this] { CmdContinuer_Click(); });
     c_.LblLaQue = texte(w, QStringLiteral("LblLaQue"), QStringLiteral("Revoir la question"), D::Revoir, 8, false,
                         encre, Qt::AlignRight | Qt::AlignVCenter);
     c_.LblLaQue->hide();
@@ -141,7 +146,7 @@ void FrmQuest::creerControles()
                                       float(D::BoutonRevoir.height()));
     Controle::setFont(c_.CmdLaQue, 8, true);
     c_.CmdLaQue->hide();
-    QObject::connect(c_.CmdLaQue, &QAbstractButton::clicked, c_.CmdLaQue, [this] { CmdLaQue_Click(); });
+    relier(c_.CmdLaQue, &QAbstractButton::clicked, QStringLiteral("CmdLaQue_Click"), [this] { CmdLaQue_Click(); });
 
     // The countdown: it draws its piece of the skin itself, so that a new
     // second repaints its own label only.

@@ -4,6 +4,7 @@
 #include "board/ImagePlateau.h"
 #include "core/Categories.h"
 #include "platform/Controles.h"
+#include "platform/Garde.h"
 #include "platform/Conventions.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
@@ -46,9 +47,11 @@ private:
 } // namespace
 
 FrmQuestC::FrmQuestC(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmQuestC")), TimChoix1(*this, [this] { TimChoix1_Timer(); }),
-      TimChoix2(*this, [this] { TimChoix2_Timer(); }), TimChoix3(*this, [this] { TimChoix3_Timer(); }),
-      TimFin(*this, [this] { TimFin_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmQuestC")),
+      TimChoix1(*this, [this] { TimChoix1_Timer(); }, QStringLiteral("TimChoix1")),
+      TimChoix2(*this, [this] { TimChoix2_Timer(); }, QStringLiteral("TimChoix2")),
+      TimChoix3(*this, [this] { TimChoix3_Timer(); }, QStringLiteral("TimChoix3")),
+      TimFin(*this, [this] { TimFin_Timer(); }, QStringLiteral("TimFin"))
 {
 }
 
@@ -75,14 +78,16 @@ void FrmQuestC::creerControles()
     c_.Lbl0->setWordWrap(true);
 
     auto* survol = new Survol(w, [this](QObject* objet) {
-        for (int r = 0; r < 6; ++r)
-            if (objet == c_.Img[r]) {
-                const int k = Categories::indexDansOrdre(Categories::OrdreChoix, r);
-                c_.LblCat->setText(QString::fromUtf8(Categories::parIndex(k).titreQuestion));
-                c_.LblCat->show();
-                return;
-            }
-        c_.LblCat->hide();
+        executer(Garde::nomGestionnaire(objet->objectName(), "MouseMove"), [this, objet] {
+            for (int r = 0; r < 6; ++r)
+                if (objet == c_.Img[r]) {
+                    const int k = Categories::indexDansOrdre(Categories::OrdreChoix, r);
+                    c_.LblCat->setText(QString::fromUtf8(Categories::parIndex(k).titreQuestion));
+                    c_.LblCat->show();
+                    return;
+                }
+            c_.LblCat->hide();
+        });
     });
 
     using Clic = void (FrmQuestC::*)();
@@ -101,7 +106,9 @@ void FrmQuestC::creerControles()
         img->setCursor(Qt::PointingHandCursor);
         img->setMouseTracking(true);
         img->installEventFilter(survol);
-        img->surClic = [this, clic = Clics[r]] { (this->*clic)(); };
+        img->surClic = [this, clic = Clics[r], gestionnaire = Garde::nomGestionnaire(img->objectName(), "Click")] {
+            executer(gestionnaire, [this, clic] { (this->*clic)(); });
+        };
         c_.Img[r] = img;
     }
 

@@ -19,11 +19,15 @@ constexpr float BordPicture1 = 30; // the track's sunken border, inside its 3675
 } // namespace
 
 Frm3Charge::Frm3Charge(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("Frm3Charge")), TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
-      TimGeo(*this, [this] { TimGeo_Timer(); }), TimDiv(*this, [this] { TimDiv_Timer(); }),
-      TimHis(*this, [this] { TimHis_Timer(); }), TimArt(*this, [this] { TimArt_Timer(); }),
-      TimSci(*this, [this] { TimSci_Timer(); }), TimSpo(*this, [this] { TimSpo_Timer(); }),
-      TimF(*this, [this] { TimF_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("Frm3Charge")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimGeo(*this, [this] { TimGeo_Timer(); }, QStringLiteral("TimGeo")),
+      TimDiv(*this, [this] { TimDiv_Timer(); }, QStringLiteral("TimDiv")),
+      TimHis(*this, [this] { TimHis_Timer(); }, QStringLiteral("TimHis")),
+      TimArt(*this, [this] { TimArt_Timer(); }, QStringLiteral("TimArt")),
+      TimSci(*this, [this] { TimSci_Timer(); }, QStringLiteral("TimSci")),
+      TimSpo(*this, [this] { TimSpo_Timer(); }, QStringLiteral("TimSpo")),
+      TimF(*this, [this] { TimF_Timer(); }, QStringLiteral("TimF"))
 {
     codesPlace({{QStringLiteral("TimDeb_Timer"), 131}});
 }

@@ -48,12 +48,18 @@ private:
 } // namespace
 
 FrmEntraine::FrmEntraine(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmEntraine")), TimScore(*this, [this] { TimScore_Timer(); }),
-      TimQuest(*this, [this] { TimQuest_Timer(); }), TimDeb(*this, [this] { TimDeb_Timer(); }),
-      TimA1(*this, [this] { TimA_Timer(1); }), TimA2(*this, [this] { TimA_Timer(2); }),
-      TimA3(*this, [this] { TimA_Timer(3); }), TimA4(*this, [this] { TimA_Timer(4); }),
-      TimChrono(*this, [this] { TimChrono_Timer(); }), TimLoadReponse(*this, [this] { TimLoadReponse_Timer(); }),
-      TimFin(*this, [this] { TimFin_Timer(); }), TimFinBis(*this, [this] { TimFinBis_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmEntraine")),
+      TimScore(*this, [this] { TimScore_Timer(); }, QStringLiteral("TimScore")),
+      TimQuest(*this, [this] { TimQuest_Timer(); }, QStringLiteral("TimQuest")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimA1(*this, [this] { TimA_Timer(1); }, QStringLiteral("TimA1")),
+      TimA2(*this, [this] { TimA_Timer(2); }, QStringLiteral("TimA2")),
+      TimA3(*this, [this] { TimA_Timer(3); }, QStringLiteral("TimA3")),
+      TimA4(*this, [this] { TimA_Timer(4); }, QStringLiteral("TimA4")),
+      TimChrono(*this, [this] { TimChrono_Timer(); }, QStringLiteral("TimChrono")),
+      TimLoadReponse(*this, [this] { TimLoadReponse_Timer(); }, QStringLiteral("TimLoadReponse")),
+      TimFin(*this, [this] { TimFin_Timer(); }, QStringLiteral("TimFin")),
+      TimFinBis(*this, [this] { TimFinBis_Timer(); }, QStringLiteral("TimFinBis"))
 {
     codesPlace({{QStringLiteral("Form_Load"), 113}});
 }
@@ -188,7 +194,9 @@ void FrmEntraine::creerControles()
     setFont(c.TxtCbo, 10);
     // A click on the overlay reaches the list beneath it.
     c.TxtCbo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    c.TxtCbo->installEventFilter(new SurFocus(c.TxtCbo, [this] { TxtCbo_GotFocus(); }));
+    c.TxtCbo->installEventFilter(new SurFocus(c.TxtCbo, [this] {
+        executer(QStringLiteral("TxtCbo_GotFocus"), [this] { TxtCbo_GotFocus(); });
+    }));
 
     c.ChkAlea = caseACocher(QStringLiteral("ChkAlea"), QString(), 3300, yb1, 300, true,
                             QStringLiteral("Choix du tirage des questions"));

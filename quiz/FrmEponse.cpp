@@ -30,7 +30,8 @@ QLabel* ligne(QWidget* parent, const QString& nom, const QString& caption, float
 } // namespace
 
 FrmEponse::FrmEponse(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmEponse")), TimDeb(*this, [this] { TimDeb_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmEponse")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb"))
 {
 }
 

@@ -8,7 +8,8 @@
 
 Frm1Dem::Frm1Dem(Programme& programme)
     : FenetreJeu(programme, QStringLiteral("Frm1Dem"), Genre::Principale),
-      TimReg(*this, [this] { TimReg_Timer(); }), TimGo(*this, [this] { TimGo_Timer(); })
+      TimReg(*this, [this] { TimReg_Timer(); }, QStringLiteral("TimReg")),
+      TimGo(*this, [this] { TimGo_Timer(); }, QStringLiteral("TimGo"))
 {
 }
 

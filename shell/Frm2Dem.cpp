@@ -127,7 +127,8 @@ QLineEdit* boiteNom(QWidget* cadre, const QString& nom, float left, float top)
 } // namespace
 
 Frm2Dem::Frm2Dem(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("Frm2Dem")), TimDeb(*this, [this] { TimDeb_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("Frm2Dem")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb"))
 {
     codesPlace({{QStringLiteral("Form_Load"), 109}});
 }
@@ -198,7 +199,9 @@ void Frm2Dem::creerControles()
     c.TxtJ3 = boiteNom(c.Fra[2], QStringLiteral("TxtJ3"), 240, 1470);
 
     for (QLineEdit* boite : {c.TxtJ1, c.TxtJ2, c.TxtJ3})
-        new SuiviFocus(boite, [this, boite] { TxtJ_GotFocus(boite); });
+        new SuiviFocus(boite, [this, boite] {
+            executer(boite->objectName() + QStringLiteral("_GotFocus"), [this, boite] { TxtJ_GotFocus(boite); });
+        });
 
     // Training quiz: category, then length.
     bandeau(c.Fra[3], tableau(QStringLiteral("Lbl"), 9), QStringLiteral("  Jeu de questions/réponses"), LargeurReglage,

@@ -93,10 +93,10 @@ void FrmEQ::creerControles()
     c.CmdSite = bouton("CmdSite", "Site Internet du jeu", 2790, 2100);
     c.CmdFerme = bouton("CmdFerme", "", 4980, 1125);
     c.Foc = FocBouton(f, 6600, 5700);
-    QObject::connect(c.CmdContact, &chameleonButton::clicked, [this] { CmdContact_Click(); });
-    QObject::connect(c.CmdSite, &chameleonButton::clicked, [this] { CmdSite_Click(); });
-    QObject::connect(c.CmdFerme, &chameleonButton::clicked, [this] { CmdFerme_Click(); });
-    QObject::connect(c.Foc, &QPushButton::clicked, [this] { Foc_Click(); });
+    relier(c.CmdContact, &chameleonButton::clicked, QStringLiteral("CmdContact_Click"), [this] { CmdContact_Click(); });
+    relier(c.CmdSite, &chameleonButton::clicked, QStringLiteral("CmdSite_Click"), [this] { CmdSite_Click(); });
+    relier(c.CmdFerme, &chameleonButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
+    relier(c.Foc, &QPushButton::clicked, QStringLiteral("Foc_Click"), [this] { Foc_Click(); });
 }
 
 void FrmEQ::Form_Load()

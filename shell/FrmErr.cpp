@@ -19,7 +19,8 @@ constexpr float Marge = 180;
 } // namespace
 
 FrmErr::FrmErr(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale), TimDeb(*this, [this] { TimDeb_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmErr"), Genre::Principale),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb"))
 {
 }
 

@@ -83,9 +83,11 @@ private:
 } // namespace
 
 FrmOp::FrmOp(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("FrmOp")), TimDeb(*this, [this] { TimDeb_Timer(); }),
-      TimFoc(*this, [this] { TimFoc_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("FrmOp")),
+      TimDeb(*this, [this] { TimDeb_Timer(); }, QStringLiteral("TimDeb")),
+      TimFoc(*this, [this] { TimFoc_Timer(); }, QStringLiteral("TimFoc"))
 {
+    codesPlace({{QStringLiteral("Form_Load"), 112}});
 }
 
 int FrmOp::dureeDuTexte(const QString& texte)
@@ -129,7 +131,8 @@ void FrmOp::creerControles()
     const char* onglets[] = {" Général", "Pions", " Questions", " Système"};
     for (int n = 1; n <= 4; ++n) {
         c.CmdFra[n] = bouton(f, QStringLiteral("CmdFra%1").arg(n), onglets[n - 1], 180 + 1750 * float(n - 1), 720, 1590);
-        QObject::connect(c.CmdFra[n], &chameleonButton::clicked, [this, n] { CmdFra_Click(n); });
+        relier(c.CmdFra[n], &chameleonButton::clicked, QStringLiteral("CmdFra%1_Click").arg(n),
+               [this, n] { CmdFra_Click(n); });
     }
     c.CmdFra[1]->setEnabled(false);
 
@@ -153,8 +156,8 @@ void FrmOp::creerControles()
     c.CmdInit->setToolTip(QStringLiteral("Options par défaut"));
     c.CmdFerme = bouton(f, QStringLiteral("CmdFerme"), " Fermer", 5595, 3930, 1425, 390);
     c.CmdFerme->setToolTip(QStringLiteral("Quitter ''Options du programme''"));
-    QObject::connect(c.CmdInit, &chameleonButton::clicked, [this] { CmdInit_Click(); });
-    QObject::connect(c.CmdFerme, &chameleonButton::clicked, [this] { CmdFerme_Click(); });
+    relier(c.CmdInit, &chameleonButton::clicked, QStringLiteral("CmdInit_Click"), [this] { CmdInit_Click(); });
+    relier(c.CmdFerme, &chameleonButton::clicked, QStringLiteral("CmdFerme_Click"), [this] { CmdFerme_Click(); });
 
     c.Foc = FocBouton(f, 7500, 3930);
 }
@@ -187,13 +190,13 @@ void FrmOp::creerPageGeneral(QFrame* page)
         c.TxtCbo->setPalette(p);
     }
     new ClicOuvreListe(c.TxtCbo, c.Cbo);
-    QObject::connect(c.Cbo, &QComboBox::activated, [this](int) { Cbo_Click(); });
+    relier(c.Cbo, &QComboBox::activated, QStringLiteral("Cbo_Click"), [this] { Cbo_Click(); });
 
     titrePage(page, 0, " Effets sonores", 1440);
     c.ChkSon = surPage(Case(page, QStringLiteral("ChkSon"), QStringLiteral("En/hors service"), 300, 1770, 5700, 285));
 
     for (QCheckBox* b : {c.ChkTps, c.ChkSon})
-        QObject::connect(b, &QCheckBox::toggled, [this](bool) { Case_Click(); });
+        relier(b, &QCheckBox::toggled, b->objectName() + QStringLiteral("_Click"), [this] { Case_Click(); });
 }
 
 void FrmOp::creerPagePions(QFrame* page)
@@ -201,18 +204,18 @@ void FrmOp::creerPagePions(QFrame* page)
     using namespace Controle;
     titrePage(page, 4, " Cases de quartier général", 150);
     c.ChkArretQG = surPage(Case(page, QStringLiteral("ChkArretQG"), QString(), 300, 480, 5760, 285));
-    QObject::connect(c.ChkArretQG, &QCheckBox::toggled, [this](bool) { Case_Click(); });
+    relier(c.ChkArretQG, &QCheckBox::toggled, QStringLiteral("ChkArretQG_Click"), [this] { Case_Click(); });
     chameleonButton* info = bouton(page, QStringLiteral("CmdInfo1"), " ?", 6180, 465, 480, 330);
-    QObject::connect(info, &chameleonButton::clicked, [this] { CmdInfo1_Click(); });
+    relier(info, &chameleonButton::clicked, QStringLiteral("CmdInfo1_Click"), [this] { CmdInfo1_Click(); });
 
     titrePage(page, 5, " Vitesse de déplacement des pions", 1080);
     c.Opt11 = surPage(Option(page, QStringLiteral("Opt11"), QStringLiteral("Rapide"), 300, 1410, 1800, 285));
     c.Opt12 = surPage(Option(page, QStringLiteral("Opt12"), QStringLiteral("Lente"), 2280, 1410, 1800, 285));
-    QObject::connect(c.Opt11, &QRadioButton::toggled, [this](bool choisi) {
+    relier(c.Opt11, &QRadioButton::toggled, QStringLiteral("Opt11_Click"), [this](bool choisi) {
         if (choisi)
             Opt11_Click();
     });
-    QObject::connect(c.Opt12, &QRadioButton::toggled, [this](bool choisi) {
+    relier(c.Opt12, &QRadioButton::toggled, QStringLiteral("Opt12_Click"), [this](bool choisi) {
         if (choisi)
             Opt12_Click();
     });
@@ -226,19 +229,20 @@ void FrmOp::creerPageQuestions(QFrame* page)
     for (int n = 1; n <= 4; ++n) {
         c.Opt[n] = surPage(Option(page, QStringLiteral("Opt%1").arg(n), QString::fromUtf8(niveaux[n - 1]),
                                   300 + 1440 * float(n - 1), 510, 1380, 285));
-        QObject::connect(c.Opt[n], &QRadioButton::toggled, [this, n](bool choisi) {
+        relier(c.Opt[n], &QRadioButton::toggled, QStringLiteral("Opt%1_Click").arg(n), [this, n](bool choisi) {
             if (choisi)
                 Opt_Click(n);
         });
     }
     chameleonButton* info3 = bouton(page, QStringLiteral("CmdInfo3"), " ?", 6180, 495, 480, 330);
-    QObject::connect(info3, &chameleonButton::clicked, [this] { CmdInfo3_Click(); });
+    relier(info3, &chameleonButton::clicked, QStringLiteral("CmdInfo3_Click"), [this] { CmdInfo3_Click(); });
 
     titrePage(page, 3, " Initialiser les questionnaires", 1080);
     c.CmdInitQust = bouton(page, QStringLiteral("CmdInitQust"), "Initialiser ...", 300, 1410, 1800, 360);
-    QObject::connect(c.CmdInitQust, &chameleonButton::clicked, [this] { CmdInitQust_Click(); });
+    relier(c.CmdInitQust, &chameleonButton::clicked, QStringLiteral("CmdInitQust_Click"),
+           [this] { CmdInitQust_Click(); });
     chameleonButton* info2 = bouton(page, QStringLiteral("CmdInfo2"), " ?", 2220, 1425, 480, 330);
-    QObject::connect(info2, &chameleonButton::clicked, [this] { CmdInfo2_Click(); });
+    relier(info2, &chameleonButton::clicked, QStringLiteral("CmdInfo2_Click"), [this] { CmdInfo2_Click(); });
 }
 
 void FrmOp::creerPageSysteme(QFrame* page)
@@ -248,7 +252,7 @@ void FrmOp::creerPageSysteme(QFrame* page)
     for (int n = 1; n <= 4; ++n) {
         chameleonButton* b = bouton(page, QStringLiteral("CmdSys%1").arg(n), captions[n - 1], 1470,
                                     300 + 540 * float(n - 1), 3900, 390);
-        QObject::connect(b, &chameleonButton::clicked, [this, n] { CmdSys_Click(n); });
+        relier(b, &chameleonButton::clicked, QStringLiteral("CmdSys%1_Click").arg(n), [this, n] { CmdSys_Click(n); });
     }
 }
 

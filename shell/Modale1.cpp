@@ -8,7 +8,8 @@
 #include "shell/FrmEQ.h"
 
 Modale1::Modale1(Programme& programme)
-    : FenetreJeu(programme, QStringLiteral("Modale1"), Genre::Principale), TimEND(*this, [this] { TimEND_Timer(); })
+    : FenetreJeu(programme, QStringLiteral("Modale1"), Genre::Principale),
+      TimEND(*this, [this] { TimEND_Timer(); }, QStringLiteral("TimEND"))
 {
 }
 

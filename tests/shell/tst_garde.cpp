@@ -1,10 +1,16 @@
 #include "platform/Controles.h"
 #include "platform/ErreurExecution.h"
 #include "platform/Forme.h"
+#include "play/FrmDetailScor.h"
+#include "play/FrmFin.h"
+#include "play/FrmQuest.h"
 #include "shell/FrmErr.h"
+#include "shell/FrmOp.h"
 #include "support/Banc.h"
+#include "support/PlateauAide.h"
 
 #include <QtTest>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -52,6 +58,8 @@ class TestGarde : public QObject {
 private slots:
     void echecSignale_data();
     void echecSignale();
+    void echecDansUneFenetre_data();
+    void echecDansUneFenetre();
 };
 
 void TestGarde::echecSignale_data()
@@ -103,6 +111,95 @@ void TestGarde::echecSignale()
     QVERIFY2(rapport.startsWith(QStringLiteral("Erreur n° %1").arg(numero)), qPrintable(rapport));
     // The window that failed goes on working.
     QVERIFY(f.Charge());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// A failure that is no game error, inside a handler of the game's windows:
+// the error window opens with that handler's place code and error 5, and the
+// game goes on. Reached as a player does where a message box the handler
+// shows can fail; the other handlers are run by name.
+void TestGarde::echecDansUneFenetre_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("gestionnaire");
+    QTest::addColumn<bool>("enJouant");
+    QTest::addColumn<int>("code");
+    QTest::newRow("best scores, start tick") << "FrmDetailScor" << "TimDeb_Timer" << true << 114;
+    QTest::newRow("best scores, clearing") << "FrmDetailScor" << "CmdEffacer_Click" << true << 107;
+    QTest::newRow("options, a button with no code") << "FrmOp" << "CmdInfo1_Click" << true << 0;
+    QTest::newRow("best scores, load") << "FrmDetailScor" << "Form_Load" << false << 105;
+    QTest::newRow("best scores, second filter") << "FrmDetailScor" << "Opt2_Click" << false << 116;
+    QTest::newRow("best scores, all filter") << "FrmDetailScor" << "Opt4_Click" << false << 118;
+    QTest::newRow("board, save") << "FrmCJeu" << "CmdEnregistre_Click" << false << 103;
+    QTest::newRow("board, open") << "FrmCJeu" << "CmdOuvre_Click" << false << 104;
+    QTest::newRow("options, load") << "FrmOp" << "Form_Load" << false << 112;
+    QTest::newRow("question, load") << "FrmQuest" << "Form_Load" << false << 128;
+    QTest::newRow("end screen, start tick") << "FrmFin" << "TimDeb_Timer" << false << 119;
+}
+
+void TestGarde::echecDansUneFenetre()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, gestionnaire);
+    QFETCH(bool, enJouant);
+    QFETCH(int, code);
+    Banc banc;
+    FrmCJeu& plateau = PlateauAide::ouvrir(banc, 1);
+    Programme& p = *banc.prog;
+    const std::map<QString, Forme*> fenetres{{QStringLiteral("FrmCJeu"), &plateau},
+                                             {QStringLiteral("FrmDetailScor"), &p.frmDetailScor()},
+                                             {QStringLiteral("FrmOp"), &p.frmOp()},
+                                             {QStringLiteral("FrmQuest"), &p.frmQuest()},
+                                             {QStringLiteral("FrmFin"), &p.frmFin()}};
+    Forme& f = *fenetres.at(fenetre);
+    const auto horsBornes = [] { (void)std::vector<int>(3).at(7); };
+
+    if (enJouant) {
+        bool panne = false;
+        banc.d.messages->surBoite = [&](const MessagesScriptes::Boite&) {
+            if (panne)
+                horsBornes();
+        };
+        if (fenetre == QLatin1String("FrmOp")) {
+            PlateauAide::clic(plateau, QStringLiteral("CmdOption"));
+            banc.horloge->advance(200);
+            PlateauAide::clic(f, QStringLiteral("CmdFra2"));
+        } else if (gestionnaire == QLatin1String("CmdEffacer_Click")) {
+            banc.ecrireFichier("bestscor.ret", QByteArray());
+            PlateauAide::clic(plateau, QStringLiteral("CmdScore"));
+            banc.horloge->advance(200);
+        }
+        banc.d.messages->prevoir(gestionnaire == QLatin1String("CmdEffacer_Click") ? ServiceMessages::Oui
+                                                                                    : ServiceMessages::OK);
+        panne = true;
+        if (gestionnaire == QLatin1String("TimDeb_Timer")) {
+            // No scores file: the start tick says so in a box.
+            PlateauAide::clic(plateau, QStringLiteral("CmdScore"));
+            banc.horloge->advance(200);
+        } else {
+            PlateauAide::clic(f, gestionnaire.section(QLatin1Char('_'), 0, 0));
+        }
+        banc.d.messages->surBoite = nullptr;
+        QCOMPARE(banc.d.messages->boites().size(), 1);
+    } else {
+        f.executer(gestionnaire, horsBornes);
+    }
+
+    QVERIFY(p.frmErr().Visible());
+    QCOMPARE(int(banc.E().NumeroInterne), code);
+    QCOMPARE(int(banc.E().NumeroErreur), 5);
+    banc.horloge->advance(100);
+    const QString rapport = Banc::texte(p.frmErr(), "T1");
+    QVERIFY2(rapport.startsWith(QStringLiteral("Erreur n° 5")), qPrintable(rapport));
+    QVERIFY2(rapport.contains(QStringLiteral("Interne: %1").arg(code)), qPrintable(rapport));
+    if (enJouant)
+        QVERIFY(f.Charge());
+    QCOMPARE(banc.d.fin->fins, 0);
+    // Closing the report ends nothing either.
+    Banc::cliquer(p.frmErr(), QStringLiteral("CmdFerme"));
+    banc.horloge->advance(1000);
+    QVERIFY(!p.frmErr().Charge());
+    QCOMPARE(banc.d.fin->fins, 0);
     QVERIFY(banc.messagesEnOrdre());
 }
 
