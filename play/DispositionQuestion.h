@@ -21,8 +21,8 @@ inline constexpr float LargeurProposition = 5040;
 inline constexpr float HauteurProposition = 270;
 
 inline constexpr QRectF ImageCategorie{6690, 300, 1200, 900};
-inline constexpr QRectF Titre{6390, 1260, 1800, 300};
-inline constexpr QRectF Notice{6480, 1680, 1620, 960};
+inline constexpr QRectF Titre{6390, 1260, 1800, 480}; // two lines: "Sciences et Nature"
+inline constexpr QRectF Notice{6480, 1770, 1620, 960};
 
 // After the answer: the verdict word where the question was, the right
 // answer and the detail below the rule.

@@ -286,7 +286,13 @@ void TestFenetres::questionPlateau()
     E.Minut = 1;
     E.Duree = etat == QLatin1String("time out") ? 20 : 300;
     E.TypeCase = QStringLiteral("CasQ");
-    E.Categorie = QStringLiteral("QueM");
+    // The longest category title ("Sciences et Nature") takes two lines.
+    int plusLong = 0;
+    for (int k = 1; k < Categories::Nombre; ++k)
+        if (QString::fromUtf8(Categories::parIndex(k).titreQuestion).size() >
+            QString::fromUtf8(Categories::parIndex(plusLong).titreQuestion).size())
+            plusLong = k;
+    E.Categorie = Categories::code(plusLong);
     p.setEnabled(false);
     p.ouvrirFenetreQuestion();
     FrmQuest& q = banc.prog->frmQuest();
