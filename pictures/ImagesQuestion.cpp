@@ -9,6 +9,7 @@
 // "CategorieVer"
 #include "core/Categories.h"
 #include "pictures/Dessins.h"
+#include "pictures/Pinceaux.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
@@ -23,42 +24,9 @@ namespace {
 
 namespace D = DispositionQuestion;
 
-qreal px(qreal twips) { return twips / Twips::ParPixel; }
-QRectF px(const QRectF& r) { return QRectF(px(r.x()), px(r.y()), px(r.width()), px(r.height())); }
+using namespace Pinceaux;
 
 QColor dorure() { return QColor(0xD9, 0xB4, 0x6A); }
-
-QPixmap toile(qreal largeurTwips, qreal hauteurTwips)
-{
-    QPixmap p(Twips::enPixels(float(largeurTwips)), Twips::enPixels(float(hauteurTwips)));
-    p.fill(Qt::transparent);
-    return p;
-}
-
-// Warm wood with a faint grain, edged darker.
-void bois(QPainter& p, const QRectF& r)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, Palette::bois());
-    g.setColorAt(1, Palette::boisFonce());
-    p.fillRect(r, g);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < int(r.height()); i += 5) {
-        const qreal y = r.top() + i + 2 * qSin(i * 0.37);
-        const QColor c = (i / 5) % 2 ? QColor(255, 230, 190, 14) : QColor(40, 20, 5, 22);
-        p.setPen(QPen(c, 1.2));
-        QPainterPath veine;
-        veine.moveTo(r.left(), y);
-        for (qreal x = r.left(); x <= r.right(); x += 24)
-            veine.lineTo(x, y + 1.5 * qSin((x + i * 7) * 0.021));
-        p.drawPath(veine);
-    }
-    p.setPen(QPen(Palette::boisFonce().darker(130), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    p.restore();
-}
 
 // Parchment with a gilded rim on a soft shadow: dark ink reads well on it.
 void parchemin(QPainter& p, const QRectF& r, qreal rayon = 7)
@@ -81,33 +49,17 @@ void parchemin(QPainter& p, const QRectF& r, qreal rayon = 7)
     p.restore();
 }
 
-void filet(QPainter& p, qreal x1, qreal x2, qreal y)
-{
-    p.save();
-    QLinearGradient g(x1, y, x2, y);
-    QColor bord = Palette::bois();
-    bord.setAlpha(0);
-    QColor milieu = Palette::bois();
-    milieu.setAlpha(120);
-    g.setColorAt(0, bord);
-    g.setColorAt(0.5, milieu);
-    g.setColorAt(1, bord);
-    p.setPen(QPen(QBrush(g), 1));
-    p.drawLine(QPointF(x1, y), QPointF(x2, y));
-    p.restore();
-}
-
 QPixmap fondQuestion()
 {
     QPixmap pix = toile(D::LargeurFond, D::HauteurFond);
     QPainter p(&pix);
-    bois(p, QRectF(0, 0, pix.width(), pix.height()));
+    bois(p, QRectF(0, 0, pix.width(), pix.height()), true);
     parchemin(p, px(D::PanneauQuestion));
     parchemin(p, px(D::PanneauCategorie));
     p.setRenderHint(QPainter::Antialiasing);
     // A rule under the question, and a frame round the category picture.
     const QRectF q = px(D::PanneauQuestion);
-    filet(p, q.left() + 16, q.right() - 16, px(D::Filet));
+    filet(p, q.left() + 16, q.right() - 16, px(D::Filet), Palette::bois(), 120);
     const QRectF image = px(D::ImageCategorie).adjusted(-3, -3, 3, 3);
     p.setPen(QPen(dorure().darker(115), 1.2));
     p.setBrush(QColor(0, 0, 0, 30));
@@ -138,7 +90,7 @@ QPixmap fondChoix()
 {
     QPixmap pix = toile(D::LargeurChoix, D::HauteurChoix);
     QPainter p(&pix);
-    bois(p, QRectF(0, 0, pix.width(), pix.height()));
+    bois(p, QRectF(0, 0, pix.width(), pix.height()), true);
     parchemin(p, QRectF(5, 5, pix.width() - 11, pix.height() - 12), 8);
     // A soft frame behind each picture.
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,4 +1,5 @@
 #include "pictures/Dessins.h"
+#include "pictures/Pinceaux.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
@@ -14,37 +15,7 @@ namespace {
 
 namespace D = DispositionQuizz;
 
-qreal px(qreal twips) { return twips / Twips::ParPixel; }
-QRectF px(const QRectF& r) { return QRectF(px(r.x()), px(r.y()), px(r.width()), px(r.height())); }
-
-QPixmap toile(qreal largeurTwips, qreal hauteurTwips)
-{
-    QPixmap p(Twips::enPixels(float(largeurTwips)), Twips::enPixels(float(hauteurTwips)));
-    p.fill(Qt::transparent);
-    return p;
-}
-
-// Warm wood with a faint grain.
-void bois(QPainter& p, const QRectF& r)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, Palette::bois());
-    g.setColorAt(1, Palette::boisFonce());
-    p.fillRect(r, g);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < int(r.height()); i += 5) {
-        const qreal y = r.top() + i + 2 * qSin(i * 0.37);
-        QColor c = (i / 5) % 2 ? QColor(255, 230, 190, 14) : QColor(40, 20, 5, 22);
-        p.setPen(QPen(c, 1.2));
-        QPainterPath veine;
-        veine.moveTo(r.left(), y);
-        for (qreal x = r.left(); x <= r.right(); x += 24)
-            veine.lineTo(x, y + 1.5 * qSin((x + i * 7) * 0.021));
-        p.drawPath(veine);
-    }
-    p.restore();
-}
+using namespace Pinceaux;
 
 // A deep blue panel edged with sand, on a soft shadow.
 void panneau(QPainter& p, const QRectF& r, qreal rayon = 8)
@@ -67,27 +38,11 @@ void panneau(QPainter& p, const QRectF& r, qreal rayon = 8)
     p.restore();
 }
 
-void filet(QPainter& p, qreal x1, qreal x2, qreal y)
-{
-    p.save();
-    QLinearGradient g(x1, y, x2, y);
-    QColor bord = Palette::sable();
-    bord.setAlpha(0);
-    QColor milieu = Palette::sable();
-    milieu.setAlpha(150);
-    g.setColorAt(0, bord);
-    g.setColorAt(0.5, milieu);
-    g.setColorAt(1, bord);
-    p.setPen(QPen(QBrush(g), 1));
-    p.drawLine(QPointF(x1, y), QPointF(x2, y));
-    p.restore();
-}
-
 QPixmap fondEntraine()
 {
     QPixmap pix = toile(D::LargeurFond, D::HauteurFond);
     QPainter p(&pix);
-    bois(p, QRectF(0, 0, pix.width(), pix.height()));
+    bois(p, QRectF(0, 0, pix.width(), pix.height()), false);
     panneau(p, px(D::PanneauQuestion));
     panneau(p, px(D::PanneauScore));
     panneau(p, px(D::Bandeau));
@@ -99,7 +54,7 @@ QPixmap fondEntraine()
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawRoundedRect(image, 4, 4);
     const QRectF q = px(D::PanneauQuestion);
-    filet(p, q.left() + 20, q.right() - 20, px(D::SeparationQuestion));
+    filet(p, q.left() + 20, q.right() - 20, px(D::SeparationQuestion), Palette::sable(), 150);
     for (int i = 1; i <= 4; ++i) {
         const qreal gauche = D::LeftBoutonReponse - 90;
         const qreal droite = D::PanneauQuestion.right() - 150;
@@ -112,8 +67,8 @@ QPixmap fondEntraine()
     // Score panel: rules under the counter and under the counts, the
     // countdown's dark window.
     const QRectF s = px(D::PanneauScore);
-    filet(p, s.left() + 12, s.right() - 12, px(D::SeparationScore));
-    filet(p, s.left() + 12, s.right() - 12, px(D::SeparationCompteurs));
+    filet(p, s.left() + 12, s.right() - 12, px(D::SeparationScore), Palette::sable(), 150);
+    filet(p, s.left() + 12, s.right() - 12, px(D::SeparationCompteurs), Palette::sable(), 150);
     const QRectF chrono = px(D::Chrono);
     p.setPen(QPen(Palette::sable(), 1.5));
     QLinearGradient ecran(chrono.topLeft(), chrono.bottomLeft());
@@ -142,7 +97,7 @@ QPixmap fondReponse()
     QPixmap pix = toile(D::LargeurReponseFond, D::HauteurReponseFond);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    bois(p, QRectF(0, 0, pix.width(), pix.height()));
+    bois(p, QRectF(0, 0, pix.width(), pix.height()), false);
     panneau(p, QRectF(5, 5, pix.width() - 11, pix.height() - 12), 7);
     return pix;
 }
