@@ -66,7 +66,13 @@ public:
     QString FichierPartie;
     QString TexteDebut;
 private:
-    std::array<CampJoueur, 2> camps_{CampJoueur{1}, CampJoueur{2}};
+    static CampJoueur nouveauCamp(int numero)
+    {
+        CampJoueur c;
+        c.numero = numero;
+        return c;
+    }
+    std::array<CampJoueur, 2> camps_{nouveauCamp(1), nouveauCamp(2)};
 public:
     // The sides' fields under their own names.
     QString& Parcours1 = camps_[0].Parcours;
