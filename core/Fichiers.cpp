@@ -91,9 +91,15 @@ bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QStr
     }
 }
 
-Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
+namespace {
+
+// Reads at most limite + 1 bytes of a regular file; a file that holds more
+// than limite sets depasse (its size on disk is checked first when
+// refuserTropGrand is set, so a huge file is not read at all).
+Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, QByteArray& octets, bool& depasse)
 {
     octets.clear();
+    depasse = false;
     const QByteArray nom = QFile::encodeName(chemin);
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -105,14 +111,15 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
         resultat = Lecture::Illisible;
     else if (!S_ISREG(st.st_mode))
         resultat = Lecture::PasOrdinaire;
-    else if (st.st_size > limite)
+    else if (refuserTropGrand && st.st_size > limite)
         resultat = Lecture::TropGrand;
     if (resultat != Lecture::Ok) {
         ::close(fd);
         return resultat;
     }
-    // The size can still change while we read: never read past limite + 1.
-    octets.resize(static_cast<qsizetype>(st.st_size) + 1);
+    // The size can still change while we read (a /proc file says 0): the
+    // buffer grows as needed, never past limite + 1.
+    octets.resize(static_cast<qsizetype>(std::min<qint64>(limite, st.st_size)) + 1);
     qsizetype lu = 0;
     while (lu < octets.size()) {
         const ssize_t n = ::read(fd, octets.data() + lu, static_cast<size_t>(octets.size() - lu));
@@ -125,11 +132,9 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
         if (n == 0)
             break;
         lu += n;
-        if (lu > limite) {
-            resultat = Lecture::TropGrand;
+        if (lu > limite)
             break;
-        }
-        if (lu == octets.size() && octets.size() <= limite)
+        if (lu == octets.size())
             octets.resize(std::min<qint64>(limite + 1, octets.size() * 2 + 4096));
     }
     ::close(fd);
@@ -137,50 +142,27 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
         octets.clear();
         return resultat;
     }
-    octets.resize(lu);
+    depasse = lu > limite;
+    octets.resize(std::min<qsizetype>(lu, static_cast<qsizetype>(limite)));
     return Lecture::Ok;
+}
+
+} // namespace
+
+Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
+{
+    bool depasse = false;
+    const Lecture resultat = lireBorne(chemin, limite, true, octets, depasse);
+    if (resultat == Lecture::Ok && depasse) {
+        octets.clear();
+        return Lecture::TropGrand;
+    }
+    return resultat;
 }
 
 Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque)
 {
-    octets.clear();
-    tronque = false;
-    const QByteArray nom = QFile::encodeName(chemin);
-    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Lecture::Absent : Lecture::Illisible;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return Lecture::Illisible;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Lecture::PasOrdinaire;
-    }
-    octets.resize(static_cast<qsizetype>(limite) + 1);
-    qsizetype lu = 0;
-    Lecture resultat = Lecture::Ok;
-    while (lu < octets.size()) {
-        const ssize_t n = ::read(fd, octets.data() + lu, static_cast<size_t>(octets.size() - lu));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            resultat = Lecture::Illisible;
-            break;
-        }
-        if (n == 0)
-            break;
-        lu += n;
-    }
-    ::close(fd);
-    if (resultat != Lecture::Ok) {
-        octets.clear();
-        return resultat;
-    }
-    tronque = lu > limite;
-    octets.resize(std::min<qsizetype>(lu, static_cast<qsizetype>(limite)));
-    return Lecture::Ok;
+    return lireBorne(chemin, limite, false, octets, tronque);
 }
 
 } // namespace Fichiers
