@@ -7,6 +7,7 @@
 #include "board/ImagePlateau.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
+#include "platform/ErreurExecution.h"
 #include "platform/Twips.h"
 #include "play/FrmDetailScor.h"
 #include "play/FrmFin.h"
@@ -228,7 +229,14 @@ void FrmCJeu::ecrireReglages()
                          E.SautLigne + E.SautLigne + raison;
         prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Exclamation, E.TitreProgramme);
     }
-    PositionsReglages::ecrire(E, *prog.services.reglages);
+    // The positions are worth a message too, but never stop the closing.
+    try {
+        PositionsReglages::ecrire(E, *prog.services.reglages);
+    } catch (const ErreurExecution& erreur) {
+        E.TexteMessage = QStringLiteral("Les positions des questions n'ont pas pu être enregistrées.") + E.SautLigne +
+                         E.SautLigne + erreur.TexteErreur();
+        prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Exclamation, E.TitreProgramme);
+    }
 }
 
 // ---- Close images and dragging ------------------------------------------------

@@ -70,6 +70,7 @@ private slots:
     void fermeture();
     void nouvellePartie();
     void optionsNonEcrites();
+    void positionsNonEcrites();
     void bureauRefuseSousUneFenetre();
     void accueilEtQuizzParLeBureau();
     void imageFermer();
@@ -181,6 +182,23 @@ void TestPlateauCoque::optionsNonEcrites()
     QCOMPARE(banc.d.reglages->ecritures, 6);
     banc.horloge->advance(500);
     QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// A settings store that cannot be written: the player is told, the options
+// file is still written and the program still ends.
+void TestPlateauCoque::positionsNonEcrites()
+{
+    Banc banc;
+    ouvrirPlateau(banc);
+    banc.d.reglages->enEchec = true;
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("positions des questions"));
+    fermer(banc, ImageFermer);
+    QCOMPARE(banc.d.messages->boites().last().style, ServiceMessages::BoutonOK + ServiceMessages::Exclamation);
+    QCOMPARE(banc.lireFichier("option.ret"), OptionsAttendues);
+    banc.horloge->advance(500);
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(!banc.prog->frmErr().Charge());
     QVERIFY(banc.messagesEnOrdre());
 }
 
