@@ -1,4 +1,5 @@
 #include "pictures/Dessins.h"
+#include "pictures/Pinceaux.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 
@@ -58,10 +59,7 @@ QPixmap peauAccueil()
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // A warm page, lighter towards the top left.
-    QLinearGradient page(0, 0, 0, Hauteur);
-    page.setColorAt(0, Palette::creme());
-    page.setColorAt(1, Palette::sable());
-    p.fillRect(pixmap.rect(), page);
+    Pinceaux::page(p, pixmap.rect());
     QRadialGradient lueur(QPointF(90, 70), 260);
     lueur.setColorAt(0, QColor(255, 255, 255, 70));
     lueur.setColorAt(1, QColor(255, 255, 255, 0));
@@ -72,9 +70,7 @@ QPixmap peauAccueil()
     bois.setColorAt(0, Palette::bois());
     bois.setColorAt(1, Palette::boisFonce());
     p.fillRect(QRect(0, 0, Largeur, HauteurBandeau), bois);
-    const qreal pas = qreal(Largeur) / 6;
-    for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(k * pas, HauteurBandeau, pas + 1, 3), Palette::categorie(k));
+    Pinceaux::bandeCouleurs(p, QRectF(0, HauteurBandeau, Largeur, 3));
     p.fillRect(QRect(0, HauteurBandeau + 3, Largeur, 1), QColor(74, 44, 21, 90));
 
     // A faded wheel at the far end of the band, cut by its edges.

@@ -1,5 +1,6 @@
 // The options window's skin and the about box's title picture.
 #include "pictures/Dessins.h"
+#include "pictures/Pinceaux.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 
@@ -30,18 +31,13 @@ QPixmap peauOptions()
     QPixmap pixmap(Largeur, Hauteur);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient page(0, 0, 0, Hauteur);
-    page.setColorAt(0, Palette::creme());
-    page.setColorAt(1, Palette::sable());
-    p.fillRect(pixmap.rect(), page);
+    Pinceaux::page(p, pixmap.rect());
 
     QLinearGradient bois(0, 0, 0, Bandeau);
     bois.setColorAt(0, Palette::bois());
     bois.setColorAt(1, Palette::boisFonce());
     p.fillRect(QRect(0, 0, Largeur, Bandeau), bois);
-    const qreal pas = qreal(Largeur) / 6;
-    for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(k * pas, Bandeau, pas + 1, 3), Palette::categorie(k));
+    Pinceaux::bandeCouleurs(p, QRectF(0, Bandeau, Largeur, 3));
     roue(p, QPointF(22, Bandeau / 2.0), 12);
     roue(p, QPointF(Largeur - 22, Bandeau / 2.0), 12);
 
@@ -70,9 +66,7 @@ QPixmap titreAPropos()
     bois.setColorAt(0, Palette::bois());
     bois.setColorAt(1, Palette::boisFonce());
     p.fillRect(pixmap.rect(), bois);
-    const qreal pas = qreal(Largeur) / 6;
-    for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(k * pas, Hauteur - 4, pas + 1, 4), Palette::categorie(k));
+    Pinceaux::bandeCouleurs(p, QRectF(0, Hauteur - 4, Largeur, 4));
     roue(p, QPointF(40, Hauteur / 2.0 - 2), 24);
 
     QFont nom(QStringLiteral("DejaVu Serif"));

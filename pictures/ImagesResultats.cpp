@@ -7,6 +7,7 @@
 // "AnneauBle" .. "AnneauOra" 44 x 44       660 x 660      the ring's wedges, blue, yellow, brown, pink,
 //                                                         green, orange
 #include "pictures/Dessins.h"
+#include "pictures/Pinceaux.h"
 #include "platform/Images.h"
 #include "platform/Palette.h"
 
@@ -42,24 +43,13 @@ void cadreBois(QPainter& p, const QRect& r, int epaisseur)
     p.drawRect(QRectF(r).adjusted(epaisseur - 0.5, epaisseur - 0.5, -epaisseur + 0.5, -epaisseur + 0.5));
 }
 
-// The six colours as a thin strip.
-void bandeCouleurs(QPainter& p, const QRectF& r)
-{
-    const qreal pas = r.width() / 6;
-    for (int k = 0; k < 6; ++k)
-        p.fillRect(QRectF(r.x() + k * pas, r.y(), pas + 0.5, r.height()), Palette::categorie(k));
-}
-
 QPixmap fondScores()
 {
     const int L = 392, H = 400;
     QImage img = imageVide(L, H);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient page(0, 0, 0, H);
-    page.setColorAt(0, Palette::creme());
-    page.setColorAt(1, Palette::sable());
-    p.fillRect(img.rect(), page);
+    Pinceaux::page(p, img.rect());
     QRadialGradient lueur(QPointF(80, 40), 300);
     lueur.setColorAt(0, QColor(255, 255, 255, 80));
     lueur.setColorAt(1, QColor(255, 255, 255, 0));
@@ -71,7 +61,7 @@ QPixmap fondScores()
             p.setBrush(QColor(60, 36, 14, 14));
             p.drawRoundedRect(QRectF(r).adjusted(-i + 2, -i + 3, i + 2, i + 3), 3 + i, 3 + i);
         }
-    bandeCouleurs(p, QRectF(6, H - 9, L - 12, 3));
+    Pinceaux::bandeCouleurs(p, QRectF(6, H - 9, L - 12, 3));
     cadreBois(p, img.rect(), 4);
     p.end();
     return QPixmap::fromImage(img);
@@ -116,7 +106,7 @@ QPixmap fondFin()
     // A thin rule between the score and the comment.
     p.setPen(QPen(QColor(246, 238, 216, 60), 1));
     p.drawLine(QPointF(250, 192), QPointF(576, 192));
-    bandeCouleurs(p, QRectF(8, H - 12, L - 16, 3));
+    Pinceaux::bandeCouleurs(p, QRectF(8, H - 12, L - 16, 3));
     cadreBois(p, img.rect(), 6);
     p.end();
     return QPixmap::fromImage(img);

@@ -45,6 +45,25 @@ void bois(QPainter& p, const QRectF& r, bool bordure)
     p.restore();
 }
 
+void bandeCouleurs(QPainter& p, const QRectF& r)
+{
+    p.save();
+    // Each band overlaps the next, so no seam shows between them.
+    p.setClipRect(r);
+    const qreal pas = r.width() / 6;
+    for (int k = 0; k < 6; ++k)
+        p.fillRect(QRectF(r.x() + k * pas, r.y(), pas + 1, r.height()), Palette::categorie(k));
+    p.restore();
+}
+
+void page(QPainter& p, const QRect& r)
+{
+    QLinearGradient g(0, r.top(), 0, r.bottom() + 1);
+    g.setColorAt(0, Palette::creme());
+    g.setColorAt(1, Palette::sable());
+    p.fillRect(r, g);
+}
+
 void filet(QPainter& p, qreal x1, qreal x2, qreal y, const QColor& couleur, int opacite)
 {
     p.save();
