@@ -1,8 +1,13 @@
+#include "questions/modele/FabriqueQuestions.h"
+#include "support/ReponsesDonnees.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QtTest>
+
+using ReponsesDonnees::Question;
 
 // Guards the question source against later edits: counts, the spread of the
 // right answer's number, uniqueness, the lengths that fit the windows, no line
@@ -11,16 +16,6 @@
 namespace {
 const QStringList Niveaux{"junior", "moyen", "difficile"};
 const QStringList Codes{"QueB", "QueR", "QueJ", "QueM", "QueV", "QueO"};
-
-struct Question {
-    QString texte;
-    QStringList propositions;
-    int numero = 0;
-    QString lieu;
-    QString niveau;
-    QString fichier; // "junior/QueB"
-    QString bonne() const { return propositions.value(numero - 1); }
-};
 
 QList<Question> lire(const QString& niveau, const QString& code, QStringList& fautes)
 {
@@ -51,6 +46,7 @@ QList<Question> lire(const QString& niveau, const QString& code, QStringList& fa
         q.lieu = lieu;
         q.niveau = niveau;
         q.fichier = niveau + '/' + code;
+        q.rang = static_cast<int>(questions.size());
         questions << q;
     }
     return questions;
@@ -64,133 +60,11 @@ QList<Question> banque(QStringList& fautes)
     return toutes;
 }
 
-struct Mot {
-    QString brut;
-    QString cle; // lower case, accents dropped
-};
-
-QString sansAccents(const QString& texte)
-{
-    QString sortie;
-    for (QChar c : texte.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            sortie += c;
-    return sortie;
-}
-
-QList<Mot> mots(const QString& texte)
-{
-    QList<Mot> sortie;
-    QString courant;
-    const auto finir = [&] {
-        if (!courant.isEmpty())
-            sortie << Mot{courant, sansAccents(courant).toLower()};
-        courant.clear();
-    };
-    for (QChar c : texte) {
-        if (c.isLetterOrNumber())
-            courant += c;
-        else
-            finir();
-    }
-    finir();
-    return sortie;
-}
-
-// Small words that tell nothing: "La forêt tropicale" is looked for as
-// "forêt tropicale", also when written "de la forêt tropicale".
-bool estArticle(const QString& cle)
-{
-    static const QSet<QString> articles{"le", "la", "les", "l", "un", "une", "des", "du",
-                                        "de", "d", "au", "aux", "a", "en", "et"};
-    return articles.contains(cle);
-}
-
-QStringList clesPleines(const QList<Mot>& liste)
-{
-    QStringList cles;
-    for (const Mot& m : liste)
-        if (!estArticle(m.cle))
-            cles << m.cle;
-    return cles;
-}
-
-// One level's words: which stand in lower case somewhere (so are no names),
-// and in how many questions each capitalised word stands.
-struct Lexique {
-    QSet<QString> minuscules;
-    QHash<QString, int> questionsAvecNom;
-};
-
-Lexique lexique(const QList<Question>& niveau)
-{
-    Lexique lex;
-    for (const Question& q : niveau) {
-        for (const QString& texte : QStringList{q.texte} + q.propositions)
-            for (const Mot& m : mots(texte))
-                if (m.brut.at(0).isLower())
-                    lex.minuscules << m.cle;
-        QSet<QString> noms;
-        const QList<Mot> liste = mots(q.texte);
-        for (qsizetype i = 1; i < liste.size(); ++i)
-            if (liste[i].brut.at(0).isUpper())
-                noms << liste[i].cle;
-        for (const QString& nom : noms)
-            ++lex.questionsAvecNom[nom];
-    }
-    return lex;
-}
-
-// One line as the guard reads it, cut into words once.
-struct Lue {
-    QList<Mot> question;
-    QStringList clesQuestion; // small words aside
-    QStringList reponse;      // right answer's words, small words aside
-    bool reponseEnMajuscule = false;
-};
-
-Lue lue(const Question& q)
-{
-    Lue l;
-    l.question = mots(q.texte);
-    l.clesQuestion = clesPleines(l.question);
-    const QList<Mot> reponse = mots(q.bonne());
-    l.reponse = clesPleines(reponse);
-    for (const Mot& m : reponse)
-        if (l.reponse.size() == 1 && m.cle == l.reponse.first())
-            l.reponseEnMajuscule = m.brut.at(0).isUpper();
-    return l;
-}
-
-// Does the right answer of `a` stand in the question of `b`? Answers of two
-// words or more are looked for whole, small words aside; a one-word answer only
-// when it is a name, written with its capital in the other question. A name
-// standing in three questions or more of the level (France, Paris) frames the
-// bank and points at no one line.
-bool donneLaReponse(const Lue& a, const Lue& b, const Lexique& lex)
-{
-    if (a.reponse.size() >= 2) {
-        for (qsizetype i = 0; i + a.reponse.size() <= b.clesQuestion.size(); ++i)
-            if (b.clesQuestion.mid(i, a.reponse.size()) == a.reponse)
-                return true;
-        return false;
-    }
-    if (a.reponse.isEmpty() || !a.reponseEnMajuscule)
-        return false;
-    const QString nom = a.reponse.first();
-    if (lex.minuscules.contains(nom) || lex.questionsAvecNom.value(nom) >= 3)
-        return false;
-    for (qsizetype i = 1; i < b.question.size(); ++i)
-        if (b.question[i].cle == nom && b.question[i].brut.at(0).isUpper())
-            return true;
-    return false;
-}
-
 // Reviewed pairs, kept beside the source: "answer place|right answer|other
 // place|why". An entry whose answer changed no longer excuses anything.
-QSet<QString> exceptionsRevues(QStringList& fautes)
+QStringList exceptionsRevues(QStringList& fautes)
 {
-    QSet<QString> paires;
+    QStringList paires;
     QFile f(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/questions/exceptions-revues.txt"));
     if (!f.open(QIODevice::ReadOnly)) {
         fautes << "missing exceptions-revues.txt";
@@ -207,9 +81,35 @@ QSet<QString> exceptionsRevues(QStringList& fautes)
             fautes << QStringLiteral("exceptions-revues.txt:%1 needs four fields, the last saying why").arg(numeroLigne);
             continue;
         }
-        paires << champs[0].trimmed() + '|' + champs[1].trimmed() + '|' + champs[2].trimmed();
+        const QString paire = champs[0].trimmed() + '|' + champs[1].trimmed() + '|' + champs[2].trimmed();
+        if (paires.contains(paire))
+            fautes << QStringLiteral("exceptions-revues.txt:%1 lists its pair twice").arg(numeroLigne);
+        paires << paire;
     }
     return paires;
+}
+
+// A made-up line "place|question|proposal 1|...|proposal 4|N"; as in the
+// bank, the file's first line is a comment, so line 2 is question 1.
+Question ligneInventee(const QString& texte)
+{
+    const QStringList champs = texte.split('|');
+    Question q;
+    q.lieu = champs.value(0);
+    q.texte = champs.value(1);
+    q.propositions = champs.mid(2, 4);
+    q.numero = champs.value(6).toInt();
+    q.fichier = q.lieu.section(':', 0, 0);
+    q.niveau = q.fichier.section('/', 0, 0);
+    q.rang = q.lieu.section(':', 1).toInt() - 2;
+    return q;
+}
+
+// A fault as the rows write it: the pair and the kind of link, without the word.
+QString enBref(const QString& faute)
+{
+    static const QRegularExpression mot(QStringLiteral(" « .* » "));
+    return QString(faute).replace(mot, QStringLiteral(" "));
 }
 } // namespace
 
@@ -220,6 +120,7 @@ private slots:
     void regleDeReponseDonnee_data();
     void regleDeReponseDonnee();
     void aucuneReponseDonneeAilleurs();
+    void melangesCommeLOutil();
     void suitesDeReponsesDistinctes();
 };
 
@@ -280,75 +181,205 @@ void TestSourceQuestions::banqueComplete()
 
 void TestSourceQuestions::regleDeReponseDonnee_data()
 {
-    QTest::addColumn<QString>("reponse");
-    QTest::addColumn<QString>("autre");
-    QTest::addColumn<QStringList>("ailleurs"); // more questions of the level
-    QTest::addColumn<bool>("donnee");
+    QTest::addColumn<QStringList>("lignes");     // "place|question|proposal 1|...|proposal 4|N"
+    QTest::addColumn<QStringList>("exceptions"); // reviewed pairs
+    QTest::addColumn<QStringList>("fautes");     // "answer place|answer|other place|link", or a stale exception
 
-    QTest::newRow("long answer, small words aside")
-        << "La forêt tropicale" << "Quel fleuve traverse la plus vaste forêt tropicale du monde ?" << QStringList{} << true;
-    QTest::newRow("long answer, accents and capitals aside")
-        << "Le mur de Berlin" << "En quelle année le Mur de berlin a-t-il été construit ?" << QStringList{} << true;
-    QTest::newRow("long answer, words apart")
-        << "La forêt tropicale" << "Quelle forêt borde la côte tropicale ?" << QStringList{} << false;
-    QTest::newRow("name")
-        << "Mario" << "Quelle princesse Mario doit-il souvent délivrer ?" << QStringList{} << true;
-    QTest::newRow("word written small elsewhere is no name")
-        << "Trois" << "Qui a écrit « Les Trois Mousquetaires » ?" << QStringList{"Combien de trois en trois ?"} << false;
-    QTest::newRow("name framing the level")
-        << "Paris" << "Quel fleuve traverse Paris ?"
-        << QStringList{"Quel musée de Paris est le plus grand ?", "Quelle gare de Paris dessert Lille ?"} << false;
-    QTest::newRow("name in two questions")
-        << "Paris" << "Quel fleuve traverse Paris ?" << QStringList{"Quel musée de Paris est le plus grand ?"} << true;
+    const QString foret = "junior/QueB:2|Quelle est la plus vaste forêt ?|La forêt tropicale|La taïga|La savane|Le bocage|1";
+    QTest::newRow("whole answer, small words aside")
+        << QStringList{foret, "junior/QueB:3|Quel fleuve traverse la plus vaste forêt tropicale ?|Le Nil|L'Amazone|Le "
+                              "Congo|Le Rhin|2"}
+        << QStringList{} << QStringList{"junior/QueB:2|La forêt tropicale|junior/QueB:3|whole answer in the question"};
+    QTest::newRow("whole answer, accents and capitals aside")
+        << QStringList{"moyen/QueJ:2|Quel ouvrage est tombé en 1989 ?|Le mur de Berlin|La tour Eiffel|Le pont "
+                       "Neuf|L'Atomium|1",
+                       "moyen/QueJ:3|En quelle année le Mur de berlin a-t-il été construit ?|1945|1961|1968|1975|2"}
+        << QStringList{} << QStringList{"moyen/QueJ:2|Le mur de Berlin|moyen/QueJ:3|whole answer in the question"};
+    QTest::newRow("whole answer, words apart")
+        << QStringList{foret, "junior/QueB:3|Quelle forêt borde la côte tropicale ?|Landes|Vosges|Jura|Morvan|1"}
+        << QStringList{} << QStringList{};
+
+    const QString mario = "junior/QueR:2|Quel plombier porte une casquette rouge ?|Mario|Luigi|Wario|Sonic|1";
+    const QString peach = "junior/QueR:3|Quelle princesse Mario doit-il souvent délivrer ?|Peach|Daisy|Zelda|Samus|1";
+    QTest::newRow("name") << QStringList{mario, peach} << QStringList{}
+                          << QStringList{"junior/QueR:2|Mario|junior/QueR:3|name in the question"};
+    const QString paris = "junior/QueB:2|Quelle est la capitale de la France ?|Lyon|Paris|Lille|Nantes|2";
+    const QString seine = "junior/QueB:3|Quel fleuve traverse Paris ?|La Loire|La Seine|Le Rhône|La Garonne|2";
+    const QString louvre = "junior/QueB:4|Quel musée de Paris est le plus grand ?|Orsay|Le Louvre|Guimet|Cluny|2";
+    QTest::newRow("name in two other lines")
+        << QStringList{paris, seine, louvre} << QStringList{}
+        << QStringList{"junior/QueB:2|Paris|junior/QueB:3|name in the question",
+                       "junior/QueB:2|Paris|junior/QueB:4|name in the question"};
+    QTest::newRow("name framing the questionnaire")
+        << QStringList{paris, seine, louvre,
+                       "junior/QueB:5|Quelle gare de Paris dessert Lille ?|Est|Nord|Lyon|Austerlitz|2"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("a word written small somewhere is a word, found in any case")
+        << QStringList{"junior/QueV:2|Combien d'angles a un triangle ?|Deux|Trois|Quatre|Cinq|2",
+                       "junior/QueV:3|Qui a écrit « Les Trois Mousquetaires » ?|Dumas|Hugo|Zola|Sand|1",
+                       "junior/QueV:4|Que vaut trois fois rien ?|Rien|Un|Tout|Zéro|1"}
+        << QStringList{}
+        << QStringList{"junior/QueV:2|Trois|junior/QueV:3|word in the question",
+                       "junior/QueV:2|Trois|junior/QueV:4|word in the question"};
+
+    const QString pharaons = "junior/QueJ:2|Comment appelait-on les rois de l'Égypte ancienne ?|Les tsars|Les "
+                             "pharaons|Les sultans|Les empereurs|2";
+    QTest::newRow("single common noun, plural aside")
+        << QStringList{pharaons, "junior/QueJ:3|Quel jeune pharaon doit sa gloire à son tombeau ?|Khéops|"
+                                 "Toutânkhamon|Ramsès II|Akhenaton|2"}
+        << QStringList{} << QStringList{"junior/QueJ:2|Les pharaons|junior/QueJ:3|word in the question"};
+    QTest::newRow("common noun framing the questionnaire")
+        << QStringList{pharaons, "junior/QueJ:3|Quel pharaon a bâti Abou Simbel ?|Narmer|Ramsès II|Djéser|Téti|2",
+                       "junior/QueJ:4|Quel pharaon a bâti la grande pyramide ?|Khéops|Sésostris|Djéser|Téti|1",
+                       "junior/QueJ:5|Quel pharaon était une femme ?|Hatchepsout|Ahmôsis|Djéser|Néchao|1"}
+        << QStringList{} << QStringList{};
+
+    QTest::newRow("surname alone")
+        << QStringList{"junior/QueM:2|Qui a écrit « La Petite Sirène » ?|Charles Perrault|Hans Christian "
+                       "Andersen|Les frères Grimm|Lewis Carroll|2",
+                       "junior/QueM:3|Quel conte d'Andersen suit un caneton moqué ?|« Poucette »|« Le Vilain Petit "
+                       "Canard »|« Le Rossignol »|« Le Briquet »|2"}
+        << QStringList{}
+        << QStringList{"junior/QueM:2|Hans Christian Andersen|junior/QueM:3|surname in the question"};
+    QTest::newRow("surname with its particle")
+        << QStringList{"junior/QueM:2|Qui a écrit « Le Corbeau et le Renard » ?|Molière|Jean de La Fontaine|"
+                       "Charles Perrault|Victor Hugo|2",
+                       "junior/QueM:3|Dans la fable de La Fontaine, qui gagne la course ?|Le lièvre|La tortue|"
+                       "Le chien|Le loup|2",
+                       "junior/QueO:2|Combien de buts l'attaquant Fontaine a-t-il marqués en 1958 ?|10|11|12|13|4"}
+        << QStringList{} << QStringList{"junior/QueM:2|Jean de La Fontaine|junior/QueM:3|surname in the question"};
+    QTest::newRow("a first name is no surname")
+        << QStringList{"difficile/QueJ:2|Quel roi a gagné à Bouvines ?|Louis VII|Philippe Auguste|Louis VIII|"
+                       "Henri II|2",
+                       "difficile/QueJ:3|Quelle œuvre d'Auguste Rodin montre un homme assis ?|Le Penseur|Le "
+                       "Baiser|L'Âge d'airain|Balzac|1"}
+        << QStringList{} << QStringList{};
+
+    QTest::newRow("a name against another name is part of it")
+        << QStringList{"junior/QueM:2|Quel héros a accompli douze travaux ?|Ulysse|Hercule|Persée|Achille|2",
+                       "junior/QueM:3|Quel détective belge est né sous la plume d'Agatha Christie ?|Jules Maigret|"
+                       "Arsène Lupin|Hercule Poirot|Joseph Rouletabille|3",
+                       "junior/QueR:2|Quel gorille géant grimpe sur un gratte-ciel ?|King Kong|Godzilla|Mighty Joe|"
+                       "Gorgo|1",
+                       "junior/QueJ:2|Quel traité a cédé Hong Kong au Royaume-Uni ?|Nankin|Pékin|Tianjin|Shimonoseki|1"}
+        << QStringList{} << QStringList{};
+
+    QTest::newRow("number")
+        << QStringList{"junior/QueO:2|Au tennis, combien vaut le troisième point d'un jeu ?|30|40|45|50|2",
+                       "junior/QueO:3|Au tennis, comment dit-on « 40 partout » ?|Égalité|Avantage|Jeu blanc|"
+                       "Balle de jeu|1"}
+        << QStringList{} << QStringList{"junior/QueO:2|40|junior/QueO:3|number in the question"};
+    QTest::newRow("a one-digit number tells nothing")
+        << QStringList{"junior/QueM:2|Combien de nains suivent Blanche-Neige ?|5|6|7|8|3",
+                       "junior/QueM:3|Quel film de Kurosawa réunit 7 samouraïs ?|Ran|Les Sept Samouraïs|Kagemusha|"
+                       "Dodes'kaden|2"}
+        << QStringList{} << QStringList{};
+
+    QTest::newRow("a number inside a name tells nothing")
+        << QStringList{"moyen/QueM:2|Combien de membres compte l'Académie française ?|40|50|100|30|1",
+                       "moyen/QueM:3|Quel constructeur a gagné au Mans en 1966 avec sa GT40 ?|Ford|Jaguar|Ferrari|"
+                       "Porsche|1"}
+        << QStringList{} << QStringList{};
+
+    const QString verdi = "moyen/QueM:2|Quel compositeur a écrit « Nabucco » ?|Giuseppe Verdi|Gioachino Rossini|"
+                          "Giacomo Puccini|Vincenzo Bellini|1";
+    const QString opera = "moyen/QueM:3|Quel opéra est tiré de la pièce « Le roi s'amuse » ?|« Tosca » de Puccini|"
+                          "« Rigoletto » de Verdi|« Norma » de Bellini|« Otello » de Rossini|";
+    QTest::newRow("through the right proposal")
+        << QStringList{verdi, opera + "2"} << QStringList{}
+        << QStringList{"moyen/QueM:2|Giuseppe Verdi|moyen/QueM:3|surname in the right proposal"};
+    QTest::newRow("a wrong proposal that only names a candidate")
+        << QStringList{verdi, opera + "1"} << QStringList{} << QStringList{};
+    QTest::newRow("through a wrong proposal that says more")
+        << QStringList{verdi, "moyen/QueM:3|Qu'est devenue la pièce « Le roi s'amuse » ?|Un ballet|Verdi en tire un "
+                              "opéra|Un roman|Un film muet|1"}
+        << QStringList{} << QStringList{"moyen/QueM:2|Giuseppe Verdi|moyen/QueM:3|surname in the wrong proposal"};
+    QTest::newRow("a number among numbers is a candidate")
+        << QStringList{"junior/QueO:2|Combien vaut le deuxième point d'un jeu au tennis ?|15|30|40|45|2",
+                       "junior/QueO:3|Combien de joueurs compte une équipe de rugby à XV ?|13 joueurs|15 joueurs|"
+                       "30 joueurs|11 joueurs|2"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("the same answer again gives nothing away")
+        << QStringList{verdi, "moyen/QueM:3|Quel compositeur a écrit « La Traviata » ?|Giacomo Puccini|Giuseppe "
+                              "Verdi|Vincenzo Bellini|Gioachino Rossini|2"}
+        << QStringList{} << QStringList{};
+
+    const QString volcan = "junior/QueB:8|Comment appelle-t-on une montagne qui crache de la lave ?|Un geyser|Un "
+                           "canyon|Un plateau|Un volcan|4";
+    const QString pompei = "|Quel volcan a enseveli Pompéi ?|L'Etna|Le Vésuve|Le Stromboli|Le Teide|2";
+    QTest::newRow("across levels, in one mixed questionnaire")
+        << QStringList{volcan, "difficile/QueV:3" + pompei} << QStringList{}
+        << QStringList{"junior/QueB:8|Un volcan|difficile/QueV:3|word in the question"};
+    QTest::newRow("across levels, in two mixed questionnaires")
+        << QStringList{volcan, "difficile/QueV:40" + pompei} << QStringList{} << QStringList{};
+    QTest::newRow("one level, far apart")
+        << QStringList{volcan, "junior/QueV:70" + pompei} << QStringList{}
+        << QStringList{"junior/QueB:8|Un volcan|junior/QueV:70|word in the question"};
+    QTest::newRow("an excused pair") << QStringList{volcan, "difficile/QueV:3" + pompei}
+                                     << QStringList{"junior/QueB:8|Un volcan|difficile/QueV:3"} << QStringList{};
+    QTest::newRow("an exception that excuses nothing")
+        << QStringList{volcan, "difficile/QueV:40" + pompei}
+        << QStringList{"junior/QueB:8|Un volcan|difficile/QueV:40"}
+        << QStringList{"nothing left to excuse: junior/QueB:8|Un volcan|difficile/QueV:40"};
+    QTest::newRow("an exception whose answer changed")
+        << QStringList{volcan, "difficile/QueV:3" + pompei} << QStringList{"junior/QueB:8|Un cratère|difficile/QueV:3"}
+        << QStringList{"junior/QueB:8|Un volcan|difficile/QueV:3|word in the question",
+                       "nothing left to excuse: junior/QueB:8|Un cratère|difficile/QueV:3"};
 }
 
 void TestSourceQuestions::regleDeReponseDonnee()
 {
-    QFETCH(QString, reponse);
-    QFETCH(QString, autre);
-    QFETCH(QStringList, ailleurs);
-    QFETCH(bool, donnee);
-    QList<Question> niveau;
-    for (const QString& texte : QStringList{"Quelle est la réponse ?", autre} + ailleurs)
-        niveau << Question{texte, {"x", "y", "z", "w"}, 1, {}, {}, {}};
-    niveau[0].propositions[0] = reponse;
-    QCOMPARE(donneLaReponse(lue(niveau[0]), lue(niveau[1]), lexique(niveau)), donnee);
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, exceptions);
+    QFETCH(QStringList, fautes);
+    QList<Question> banque;
+    for (const QString& ligne : lignes)
+        banque << ligneInventee(ligne);
+    QStringList trouvees;
+    for (const QString& faute : ReponsesDonnees::fautes(ReponsesDonnees::paires(banque), exceptions))
+        trouvees << enBref(faute);
+    QCOMPARE(trouvees, fautes);
 }
 
 void TestSourceQuestions::aucuneReponseDonneeAilleurs()
 {
     QStringList fautes;
     const QList<Question> toutes = banque(fautes);
-    QSet<QString> excusees = exceptionsRevues(fautes);
-    const QSet<QString> revues = excusees;
-    for (const QString& niveau : Niveaux) {
-        QList<Question> duNiveau;
-        for (const Question& q : toutes)
-            if (q.niveau == niveau)
-                duNiveau << q;
-        const Lexique lex = lexique(duNiveau);
-        QList<Lue> lues;
-        for (const Question& q : duNiveau)
-            lues << lue(q);
-        for (qsizetype i = 0; i < duNiveau.size(); ++i) {
-            for (qsizetype j = 0; j < duNiveau.size(); ++j) {
-                if (i == j || !donneLaReponse(lues[i], lues[j], lex))
-                    continue;
-                const Question& a = duNiveau[i];
-                const Question& b = duNiveau[j];
-                const QString paire = a.lieu + '|' + a.bonne() + '|' + b.lieu;
-                if (revues.contains(paire))
-                    excusees.remove(paire);
-                else
-                    fautes << paire + "|  (the question of " + b.lieu + " holds the right answer of " + a.lieu + ")";
-            }
-        }
-    }
-    for (const QString& reste : excusees)
-        fautes << "exceptions-revues.txt: nothing left to excuse for " + reste;
+    const QStringList revues = exceptionsRevues(fautes);
+    for (const QString& faute : ReponsesDonnees::fautes(ReponsesDonnees::paires(toutes), revues))
+        fautes << faute;
     for (const QString& faute : fautes)
         qWarning().noquote() << faute;
     QCOMPARE(fautes.size(), 0);
+}
+
+// The rule's mixed questionnaires are the ones the question tool builds.
+void TestSourceQuestions::melangesCommeLOutil()
+{
+    QStringList fautes;
+    const QList<Question> toutes = banque(fautes);
+    QCOMPARE(fautes, QStringList{});
+    std::array<FabriqueQuestions::Niveau, 3> niveaux;
+    for (const Question& q : toutes) {
+        FabriqueQuestions::QuestionSource s;
+        s.origine = q.lieu;
+        niveaux[static_cast<size_t>(Niveaux.indexOf(q.niveau))]
+               [static_cast<size_t>(Codes.indexOf(q.fichier.section('/', 1)))]
+                   .append(s);
+    }
+    const QList<QList<qsizetype>> questionnaires = ReponsesDonnees::questionnaires(toutes);
+    for (int rang = 0; rang < 3; ++rang) {
+        QStringList parLOutil;
+        for (const QList<FabriqueQuestions::QuestionSource>& categorie : FabriqueQuestions::melange(niveaux, rang))
+            for (const FabriqueQuestions::QuestionSource& s : categorie)
+                parLOutil << s.origine;
+        QStringList parLaRegle;
+        for (qsizetype i : questionnaires[3 + rang])
+            parLaRegle << toutes[i].lieu;
+        parLOutil.sort();
+        parLaRegle.sort();
+        QCOMPARE(parLaRegle, parLOutil);
+    }
 }
 
 // Files sharing their run of right-answer numbers would let a player who
