@@ -26,6 +26,18 @@ int injecte(Etape etape)
     return injection() ? injection()(etape) : 0;
 }
 
+// The system call of a step, or the failure injected in its place: both go
+// through the same checks.
+template <typename Appel>
+auto appel(Etape etape, Appel appel) -> decltype(appel())
+{
+    if (const int e = injecte(etape)) {
+        errno = e;
+        return -1;
+    }
+    return appel();
+}
+
 ErreurExecution pasOrdinaire()
 {
     return ErreurExecution(ErreurExecution::ErreurAccesChemin);
@@ -90,7 +102,8 @@ public:
     {
         for (int essai = 0; essai < 100; ++essai) {
             chemin_ = cible + '.' + hasard() + Suffixe;
-            fd_ = ::open(chemin_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = appel(Etape::Ouverture,
+                        [&] { return ::open(chemin_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
             if (fd_ >= 0)
                 return;
             if (errno != EEXIST)
@@ -110,11 +123,11 @@ public:
 
     void ecrire(const QByteArray& octets)
     {
-        verifier(Etape::Ecriture);
         const char* p = octets.constData();
         qsizetype reste = octets.size();
         while (reste > 0) {
-            const ssize_t n = ::write(fd_, p, static_cast<size_t>(std::min<qsizetype>(reste, 1 << 20)));
+            const size_t morceau = static_cast<size_t>(std::min<qsizetype>(reste, 1 << 20));
+            const ssize_t n = appel(Etape::Ecriture, [&] { return ::write(fd_, p, morceau); });
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -128,8 +141,7 @@ public:
     void garderMode(mode_t mode) { ::fchmod(fd_, mode); } // as the old file had it; cosmetic
     void synchroniser()
     {
-        verifier(Etape::Synchronisation);
-        while (::fdatasync(fd_) != 0) {
+        while (appel(Etape::Synchronisation, [&] { return ::fdatasync(fd_); }) != 0) {
             if (errno == EINTR)
                 continue;
             if (errno == EINVAL)
@@ -139,26 +151,21 @@ public:
     }
     void fermer()
     {
-        verifier(Etape::Vidage);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            throw erreurSysteme(errno);
+        // Closed whatever happens; a failure told by close is still a failure.
+        const int e = injecte(Etape::Vidage);
+        if ((::close(fd) != 0 && errno != EINTR) || e)
+            throw erreurSysteme(e ? e : errno);
     }
     void renommer(const QByteArray& cible)
     {
-        verifier(Etape::Renommage);
-        if (::rename(chemin_.constData(), cible.constData()) != 0)
+        if (appel(Etape::Renommage, [&] { return ::rename(chemin_.constData(), cible.constData()); }) != 0)
             throw erreurSysteme(errno);
         renomme_ = true;
     }
 
 private:
-    static void verifier(Etape etape)
-    {
-        if (const int e = injecte(etape))
-            throw erreurSysteme(e);
-    }
 
     QByteArray chemin_;
     int fd_ = -1;
@@ -168,15 +175,13 @@ private:
 // Makes the rename itself last through a power cut.
 void synchroniserDossier(const QByteArray& cible)
 {
-    if (const int e = injecte(Etape::SynchronisationDossier))
-        throw erreurSysteme(e);
     const qsizetype barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArray(".") : barre == 0 ? QByteArray("/") : cible.left(barre);
     const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return; // a folder we may write but not open: there is no way to sync it
     int erreur = 0;
-    while (::fsync(fd) != 0) {
+    while (appel(Etape::SynchronisationDossier, [&] { return ::fsync(fd); }) != 0) {
         if (errno == EINTR)
             continue;
         if (errno != EINVAL)
@@ -225,8 +230,6 @@ void injecterErreur(std::function<int(Etape)> erreur)
 void ecrireAtomique(const QString& chemin, const QByteArray& octets)
 {
     const Cible c = cible(chemin);
-    if (const int e = injecte(Etape::Ouverture))
-        throw erreurSysteme(e);
     Provisoire p(c.chemin);
     p.ecrire(octets);
     if (c.existe)
