@@ -354,8 +354,9 @@ QByteArray brut(const QString& texte)
             } else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
                 r += s.mid(i, 2).toUtf8();
                 ++i;
-            } else if (QChar::isSurrogate(c)) {
-                // Half a pair has no UTF-8 form.
+            } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+                // Half a pair has no UTF-8 form; a byte-order mark would be
+                // dropped by the decoder.
                 ajouterEchappe(r, c);
                 echapperChiffre = true;
             } else {
