@@ -11,7 +11,13 @@ public:
         DepassementCapacite = 6,
         TypeIncompatible = 13,
         FichierIntrouvable = 53,
+        ErreurEntreeSortie = 57,
+        DisquePlein = 61,
         FinDeFichier = 62,
+        TropDeFichiers = 67,
+        PermissionRefusee = 70,
+        ErreurAccesChemin = 75,
+        CheminIntrouvable = 76,
         Annulation = 32755,
     };
 

@@ -1,95 +1,12 @@
 #include "core/Fichiers.h"
 
-#include "core/ErreurExecution.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Fichiers {
-
-namespace {
-
-std::function<bool(Etape)>& injection()
-{
-    static std::function<bool(Etape)> echec;
-    return echec;
-}
-
-bool injecte(Etape etape)
-{
-    return injection() && injection()(etape);
-}
-
-ErreurExecution erreurDisquePlein()
-{
-    return ErreurExecution(61, QStringLiteral("Disque plein"));
-}
-
-ErreurExecution erreurOuverture(const QString& chemin, QFileDevice::FileError erreur)
-{
-    const QFileInfo info(chemin);
-    if (!info.absoluteDir().exists())
-        return ErreurExecution(76, QStringLiteral("Chemin d'accès introuvable"));
-    if (erreur == QFileDevice::PermissionsError)
-        return ErreurExecution(70, QStringLiteral("Permission refusée"));
-    return ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-}
-
-} // namespace
-
-void injecterEchec(std::function<bool(Etape)> echec)
-{
-    injection() = std::move(echec);
-}
-
-void ecrireAtomique(const QString& chemin, const QByteArray& octets)
-{
-    if (QFileInfo(chemin).isDir())
-        throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-    QSaveFile f(chemin);
-    // Without it QSaveFile would write straight into a file it cannot
-    // replace (an unwritable folder), losing the atomicity.
-    f.setDirectWriteFallback(false);
-    if (injecte(Etape::Ouverture))
-        throw erreurDisquePlein();
-    if (!f.open(QIODevice::WriteOnly))
-        throw erreurOuverture(chemin, f.error());
-    if (injecte(Etape::Ecriture) || f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        throw erreurDisquePlein();
-    }
-    // commit() flushes too, but a failed flush is not always seen by it.
-    if (injecte(Etape::Vidage) || !f.flush()) {
-        f.cancelWriting();
-        throw erreurDisquePlein();
-    }
-    if (injecte(Etape::Validation)) {
-        f.cancelWriting();
-        f.commit();
-        throw erreurDisquePlein();
-    }
-    if (!f.commit())
-        throw f.error() == QFileDevice::WriteError || f.error() == QFileDevice::ResourceError
-            ? erreurDisquePlein()
-            : ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-}
-
-bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QString* raison)
-{
-    try {
-        ecrireAtomique(chemin, octets);
-        return true;
-    } catch (const ErreurExecution& e) {
-        if (raison)
-            *raison = e.TexteErreur();
-        return false;
-    }
-}
 
 namespace {
 

@@ -1,20 +1,42 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class ErreurExecution;
 
 // The game's data files on disk: written whole or not at all, read only when
 // they are a regular file of a size their format can hold.
 namespace Fichiers {
 
-// Writes the file through a temporary beside it that is renamed over the old
-// one once every byte is written and flushed. On any failure the old file
-// stays whole and an ErreurExecution says what went wrong (61 disk full,
-// 70 permission denied, 75 path or file access, 76 path not found).
+// Writes the file through a temporary beside it, "<name>.<6 letters or
+// digits>.tmp", that is written, synced to the disk and renamed over the old
+// one; the folder is synced last. On any failure before the rename the
+// temporary is removed, the old file stays whole and an ErreurExecution names
+// the cause the system gave (see erreurSysteme). A failed sync of the folder
+// after the rename is reported too, though the new file is then in place.
+// A target that exists and is not a regular file (a folder, a FIFO, a device,
+// a link to one of them or to nothing) is refused with error 75 and left as
+// it is; a link to a regular file stays a link, and the file it names is
+// replaced.
 void ecrireAtomique(const QString& chemin, const QByteArray& octets);
 // The same, for callers that only need to know: false on any failure, with
 // the reason in raison when given.
 bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QString* raison = nullptr);
+
+// The run-time error for a system error number: 61 disk full (ENOSPC,
+// EDQUOT, EFBIG), 70 permission denied (EACCES, EPERM, EROFS), 57 I/O error
+// (EIO), 76 path not found (ENOENT, ENOTDIR), 67 too many files (EMFILE,
+// ENFILE), 75 path or file access for anything else.
+ErreurExecution erreurSysteme(int numeroSysteme);
+
+// Whether entree is a temporary the writer makes for the file nom.
+bool estProvisoire(const QString& entree, const QString& nom);
+// Removes from dossier the temporaries a killed write left beside the named
+// files: regular files whose names the writer makes, nothing else. Returns
+// how many were removed. Only for a folder no other write of ours is using.
+int nettoyerProvisoires(const QString& dossier, const QStringList& noms);
 
 enum class Lecture {
     Ok,
@@ -30,9 +52,20 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets);
 // whether the file holds more. For formats that keep only their first lines.
 Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque);
 
-// Test seam: the steps of a write where a failure can be injected.
-enum class Etape { Ouverture, Ecriture, Vidage, Validation };
+// Test seam: the steps of a write where a failure can be injected, in the
+// order they come.
+enum class Etape {
+    Ouverture,             // creating the temporary
+    Ecriture,              // writing its bytes
+    Synchronisation,       // syncing it to the disk
+    Vidage,                // closing it
+    Renommage,             // renaming it over the target
+    SynchronisationDossier // syncing the folder
+};
 // While set, a step for which it returns true fails as if the disk were full.
 void injecterEchec(std::function<bool(Etape)> echec);
+// While set, a step for which it returns a system error number other than 0
+// fails with that error.
+void injecterErreur(std::function<int(Etape)> erreur);
 
 } // namespace Fichiers

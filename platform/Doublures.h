@@ -126,9 +126,11 @@ public:
         ++ecritures;
         return true;
     }
+    QString raisonEchec() const override { return enEchec ? raison : QString(); }
     QMap<QString, QString> valeurs; // "section/key" -> value
     int ecritures = 0;
     bool enEchec = false; // a store that cannot be written
+    QString raison;       // and why, as it says
 };
 
 class PressePapiersMemoire : public ServicePressePapiers {

@@ -74,6 +74,9 @@ public:
     // Writes the value through to the store; false when the store could not
     // be written (its file on disk is then left as it was).
     [[nodiscard]] virtual bool ecrire(const QString& section, const QString& cle, const QString& valeur) = 0;
+    // Why the last write failed, in the words of the run-time errors; empty
+    // when the store cannot tell.
+    virtual QString raisonEchec() const { return {}; }
 };
 
 class ServicePressePapiers {

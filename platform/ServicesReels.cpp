@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 #include "platform/ReglagesBureau.h"
+#include "platform/ReglagesFichier.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -133,31 +133,6 @@ public:
     }
 };
 
-class ReglagesQt : public MagasinReglages {
-public:
-    QString lire(const QString& section, const QString& cle, const QString& defaut) override
-    {
-        return magasin()->value(section + QLatin1Char('/') + cle, defaut).toString();
-    }
-    bool ecrire(const QString& section, const QString& cle, const QString& valeur) override
-    {
-        // A fresh object for each write: QSettings keeps the first error it
-        // met, and a store that failed once must be able to succeed again.
-        const auto s = magasin();
-        s->setValue(section + QLatin1Char('/') + cle, valeur);
-        s->sync();
-        // A failed sync leaves the old file in place; the status says so.
-        return s->status() == QSettings::NoError;
-    }
-
-private:
-    static std::unique_ptr<QSettings> magasin()
-    {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tolvane"),
-                                           QStringLiteral("DirSav"));
-    }
-};
-
 class PressePapiersQt : public ServicePressePapiers {
 public:
     void effacer() override { QGuiApplication::clipboard()->clear(); }
@@ -241,7 +216,7 @@ Services Services::reels()
     s.son = std::make_unique<SonQt>();
     s.shell = std::make_unique<ShellQt>();
     s.reglagesBureau = std::make_unique<ReglagesBureauReel>();
-    s.reglages = std::make_unique<ReglagesQt>();
+    s.reglages = std::make_unique<ReglagesFichier>(ReglagesFichier::cheminUtilisateur());
     s.pressePapiers = std::make_unique<PressePapiersQt>();
     s.ecran = std::make_unique<EcranQt>();
     s.instance = std::make_unique<InstanceVerrou>();

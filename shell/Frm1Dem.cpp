@@ -1,5 +1,7 @@
 #include "shell/Frm1Dem.h"
 
+#include "core/Fichiers.h"
+#include "play/modele/Scores.h"
 #include "shell/Frm2Dem.h"
 #include "shell/Modale1.h"
 #include "shell/modele/Options.h"
@@ -48,6 +50,9 @@ void Frm1Dem::Form_Load()
         prog.terminer();
         return;
     }
+    // No other copy runs: what a killed write of ours left here can go.
+    Fichiers::nettoyerProvisoires(E.DossierProgramme, {QString::fromLatin1(FichierOptions::NomFichier),
+                                                       QString::fromLatin1(Scores::NomFichier)});
     TimReg.setInterval(200);
     FichierOptions::lireFichier(E); // any failure gives the ten defaults
 }

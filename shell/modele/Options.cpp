@@ -190,8 +190,12 @@ void ecrire(EtatPartage& e, MagasinReglages& reglages)
         for (auto compteur : e.PositionsQuestions[q])
             pieces.append(QString::number(compteur));
         if (!reglages.ecrire(QString::fromLatin1(Section), QStringLiteral("Quest%1").arg(q),
-                             pieces.join(QLatin1Char(':'))))
-            throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
+                             pieces.join(QLatin1Char(':')))) {
+            // The store's own words for the cause, when it has them.
+            const QString raison = reglages.raisonEchec();
+            throw raison.isEmpty() ? ErreurExecution(ErreurExecution::ErreurAccesChemin)
+                                   : ErreurExecution(ErreurExecution::ErreurAccesChemin, raison);
+        }
     }
 }
 

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using Fichiers::Etape;
@@ -34,6 +36,38 @@ struct Injection {
     explicit Injection(std::function<bool(Etape)> echec) { Fichiers::injecterEchec(std::move(echec)); }
     ~Injection() { Fichiers::injecterEchec({}); }
 };
+// The same with the system's error number.
+struct InjectionErreur {
+    explicit InjectionErreur(std::function<int(Etape)> erreur) { Fichiers::injecterErreur(std::move(erreur)); }
+    ~InjectionErreur() { Fichiers::injecterErreur({}); }
+};
+
+// What the writer threw, or number 0 when it threw nothing.
+ErreurExecution essai(const QString& chemin, const QByteArray& octets)
+{
+    try {
+        Fichiers::ecrireAtomique(chemin, octets);
+        return ErreurExecution(0, QString());
+    } catch (const ErreurExecution& e) {
+        return e;
+    }
+}
+
+QString typeDe(const QString& chemin)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return "absent";
+    if (S_ISLNK(st.st_mode))
+        return "lien vers " + QFile::symLinkTarget(chemin);
+    if (S_ISFIFO(st.st_mode))
+        return "fifo";
+    if (S_ISCHR(st.st_mode))
+        return "périphérique";
+    if (S_ISDIR(st.st_mode))
+        return "dossier";
+    return S_ISREG(st.st_mode) ? "fichier" : "autre";
+}
 } // namespace
 
 class TestFichiers : public QObject {
@@ -51,6 +85,15 @@ private slots:
     void cheminsImpossibles_data();
     void cheminsImpossibles();
     void dossierEnLectureSeule();
+    void causeDeLEchec_data();
+    void causeDeLEchec();
+    void echecDeLaSynchronisationDuDossier();
+    void cibleQuiNEstPasUnFichier_data();
+    void cibleQuiNEstPasUnFichier();
+    void lienVersUnFichierGarde();
+    void modeDuFichierGarde();
+    void nomsDesProvisoires();
+    void nettoyageDesProvisoires();
 
     void lecture_data();
     void lecture();
@@ -79,8 +122,9 @@ void TestFichiers::echecAChaqueEtape_data()
     QTest::addColumn<Etape>("etape");
     QTest::newRow("open") << Etape::Ouverture;
     QTest::newRow("write") << Etape::Ecriture;
-    QTest::newRow("flush") << Etape::Vidage;
-    QTest::newRow("commit") << Etape::Validation;
+    QTest::newRow("sync") << Etape::Synchronisation;
+    QTest::newRow("close") << Etape::Vidage;
+    QTest::newRow("commit") << Etape::Renommage;
 }
 
 // A full disk at any step: the old file stays whole, no temporary is left
@@ -146,6 +190,181 @@ void TestFichiers::dossierEnLectureSeule()
     QVERIFY(!ok);
     QVERIFY(!raison.isEmpty());
     QCOMPARE(contenu(sous + "/option.ret"), QByteArray("ancien"));
+}
+
+void TestFichiers::causeDeLEchec_data()
+{
+    QTest::addColumn<Etape>("etape");
+    QTest::addColumn<int>("errno_");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("full disk on write") << Etape::Ecriture << ENOSPC << 61 << "Disque plein";
+    QTest::newRow("quota on write") << Etape::Ecriture << EDQUOT << 61 << "Disque plein";
+    QTest::newRow("I/O error on sync") << Etape::Synchronisation << EIO << 57
+                                       << "Erreur d'entrée/sortie de périphérique";
+    QTest::newRow("full disk on sync") << Etape::Synchronisation << ENOSPC << 61 << "Disque plein";
+    QTest::newRow("I/O error on close") << Etape::Vidage << EIO << 57 << "Erreur d'entrée/sortie de périphérique";
+    QTest::newRow("read-only on open") << Etape::Ouverture << EROFS << 70 << "Permission refusée";
+    QTest::newRow("refused on open") << Etape::Ouverture << EACCES << 70 << "Permission refusée";
+    QTest::newRow("not permitted on rename") << Etape::Renommage << EPERM << 70 << "Permission refusée";
+    QTest::newRow("I/O error on rename") << Etape::Renommage << EIO << 57 << "Erreur d'entrée/sortie de périphérique";
+    QTest::newRow("folder gone") << Etape::Ouverture << ENOENT << 76 << "Chemin d'accès introuvable";
+    QTest::newRow("too many files") << Etape::Ouverture << EMFILE << 67 << "Trop de fichiers";
+    QTest::newRow("busy") << Etape::Renommage << EBUSY << 75 << "Erreur d'accès au chemin ou au fichier";
+}
+
+// The error says what the system said; the old file stays whole and no
+// temporary is left, whatever the step.
+void TestFichiers::causeDeLEchec()
+{
+    QFETCH(Etape, etape);
+    QFETCH(int, errno_);
+    QFETCH(int, numero);
+    QFETCH(QString, texte);
+    const QString f = chemin("option.ret");
+    poser(f, "ancien\r\n");
+    InjectionErreur injection([&](Etape e) { return e == etape ? errno_ : 0; });
+    const ErreurExecution e = essai(f, "nouveau\r\n");
+    QCOMPARE(e.NumeroErreur(), numero);
+    QCOMPARE(e.TexteErreur(), texte);
+    QCOMPARE(contenu(f), QByteArray("ancien\r\n"));
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"option.ret"});
+}
+
+// Once renamed, the new file is in place: a folder that cannot be synced is
+// still told, with its cause.
+void TestFichiers::echecDeLaSynchronisationDuDossier()
+{
+    const QString f = chemin("bestscor.ret");
+    poser(f, "ancien");
+    InjectionErreur injection([](Etape e) { return e == Etape::SynchronisationDossier ? EIO : 0; });
+    const ErreurExecution e = essai(f, "nouveau");
+    QCOMPARE(e.NumeroErreur(), 57);
+    QCOMPARE(contenu(f), QByteArray("nouveau"));
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"bestscor.ret"});
+}
+
+void TestFichiers::cibleQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "lien-fifo";
+    QTest::newRow("device node") << "nul";
+    QTest::newRow("link to a device node") << "lien-nul";
+    QTest::newRow("link to a folder") << "lien-dossier";
+    QTest::newRow("link to nothing") << "lien-perdu";
+    QTest::newRow("link loop") << "boucle";
+}
+
+// The writer refuses what the reader refuses, and replaces nothing: not the
+// link, not what it names.
+void TestFichiers::cibleQuiNEstPasUnFichier()
+{
+    QFETCH(QString, nom);
+    const QString d = dossier_->path();
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/fifo").constData(), 0600) == 0);
+    QVERIFY(QFile::link(d + "/fifo", d + "/lien-fifo"));
+    QVERIFY(QDir(d).mkdir("dossier"));
+    QVERIFY(QFile::link(d + "/dossier", d + "/lien-dossier"));
+    QVERIFY(QFile::link(d + "/absent", d + "/lien-perdu"));
+    QVERIFY(QFile::link(d + "/boucle", d + "/boucle"));
+    // A node of the null device of our own, so that a faulty writer can only
+    // replace something in the temporary folder.
+    const bool noeud = ::mknod(QFile::encodeName(d + "/nul").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if ((nom == "nul" || nom == "lien-nul") && !noeud)
+        QSKIP("no device node can be made here");
+    if (noeud)
+        QVERIFY(QFile::link(d + "/nul", d + "/lien-nul"));
+    QStringList avant = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList types;
+    for (const QString& entree : avant)
+        types.append(typeDe(d + "/" + entree));
+
+    const ErreurExecution e = essai(d + "/" + nom, "donnees");
+    QCOMPARE(e.NumeroErreur(), 75);
+    QCOMPARE(e.TexteErreur(), QString("Erreur d'accès au chemin ou au fichier"));
+    QString raison;
+    QVERIFY(!Fichiers::essayerEcrireAtomique(d + "/" + nom, "donnees", &raison));
+    QCOMPARE(raison, e.TexteErreur());
+
+    QCOMPARE(QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), avant);
+    for (qsizetype i = 0; i < avant.size(); ++i)
+        QCOMPARE(typeDe(d + "/" + avant[i]), types[i]);
+    QVERIFY(QDir(d + "/dossier").isEmpty());
+}
+
+// A link to a regular file stays a link; the file it names is replaced.
+void TestFichiers::lienVersUnFichierGarde()
+{
+    const QString d = dossier_->path();
+    QVERIFY(QDir(d).mkdir("ailleurs"));
+    poser(d + "/ailleurs/option.ret", "ancien");
+    QVERIFY(QFile::link(d + "/ailleurs/option.ret", d + "/option.ret"));
+    Fichiers::ecrireAtomique(d + "/option.ret", "nouveau");
+    QCOMPARE(typeDe(d + "/option.ret"), "lien vers " + d + "/ailleurs/option.ret");
+    QCOMPARE(contenu(d + "/ailleurs/option.ret"), QByteArray("nouveau"));
+    QCOMPARE(QDir(d + "/ailleurs").entryList(QDir::Files | QDir::Hidden), QStringList{"option.ret"});
+}
+
+void TestFichiers::modeDuFichierGarde()
+{
+    const QString f = chemin("partie.par");
+    poser(f, "ancien");
+    QVERIFY(::chmod(QFile::encodeName(f).constData(), 0640) == 0);
+    Fichiers::ecrireAtomique(f, "nouveau");
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(f).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+}
+
+// The temporaries the writer really makes are the names the cleaning knows.
+void TestFichiers::nomsDesProvisoires()
+{
+    const QString f = chemin("option.ret");
+    QStringList vus;
+    InjectionErreur injection([&](Etape e) {
+        if (e != Etape::Renommage)
+            return 0;
+        vus = QDir(dossier_->path()).entryList(QDir::Files | QDir::Hidden);
+        return EIO;
+    });
+    QCOMPARE(essai(f, "x").NumeroErreur(), 57);
+    QCOMPARE(vus.size(), 1);
+    QVERIFY2(Fichiers::estProvisoire(vus[0], "option.ret"), qPrintable(vus[0]));
+    QVERIFY(!Fichiers::estProvisoire(vus[0], "bestscor.ret"));
+}
+
+// Only our own temporaries go: exact names, regular files.
+void TestFichiers::nettoyageDesProvisoires()
+{
+    const QString d = dossier_->path();
+    const QStringList retires{"option.ret.aB3dE9.tmp", "bestscor.ret.000000.tmp", "option.ret.ZZZZZZ.tmp"};
+    const QStringList gardes{"option.ret", "bestscor.ret", "option.ret.backup", "option.ret.aB3dE.tmp",
+                             "option.ret.aB3dE90.tmp", "option.ret.aB3dE9.tmpx", "option.ret.aB3-E9.tmp",
+                             "option.ret.aB3dé9.tmp", "autre.ret.aB3dE9.tmp", ".option.ret.aB3dE9.tmp",
+                             "xoption.ret.aB3dE9.tmp", "option.ret.aB3dE9.TMP"};
+    for (const QString& nom : retires + gardes)
+        poser(d + "/" + nom, "x");
+    QVERIFY(QDir(d).mkdir("option.ret.dossie.tmp"));
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/option.ret.fifo00.tmp").constData(), 0600) == 0);
+    QVERIFY(QDir(d).mkdir("ailleurs"));
+    poser(d + "/ailleurs/cible", "garde");
+    QVERIFY(QFile::link(d + "/ailleurs/cible", d + "/option.ret.lien00.tmp"));
+
+    QCOMPARE(Fichiers::nettoyerProvisoires(d, {"option.ret", "bestscor.ret"}), retires.size());
+
+    QStringList attendus = gardes + QStringList{"option.ret.dossie.tmp", "option.ret.fifo00.tmp",
+                                                "option.ret.lien00.tmp", "ailleurs"};
+    attendus.sort();
+    QStringList restants = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    restants.sort();
+    QCOMPARE(restants, attendus);
+    QCOMPARE(contenu(d + "/ailleurs/cible"), QByteArray("garde"));
+    QCOMPARE(typeDe(d + "/option.ret.fifo00.tmp"), QString("fifo"));
+    // A folder that is not there is nothing to clean.
+    QCOMPARE(Fichiers::nettoyerProvisoires(d + "/absent", {"option.ret"}), 0);
 }
 
 void TestFichiers::lecture_data()

@@ -12,6 +12,8 @@ class TestDemarrage : public QObject {
 private slots:
     void chaineDeDemarrage();
     void secondeInstanceRefusee();
+    void provisoiresRetires_data();
+    void provisoiresRetires();
     void optionsEtPositionsLues();
     void cadreSansAgrandissementNiFermeture();
     void redimensionnementRecentre();
@@ -60,6 +62,36 @@ void TestDemarrage::secondeInstanceRefusee()
     QVERIFY(!banc.prog->frm2Dem().Charge());
     QCOMPARE(banc.d.reglages->ecritures, 0);
     QVERIFY(QDir(banc.dossier.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestDemarrage::provisoiresRetires_data()
+{
+    QTest::addColumn<bool>("autreInstance");
+    QTest::newRow("start") << false;
+    QTest::newRow("second copy refused") << true;
+}
+
+// What a killed write left in the program folder goes at the start, and
+// only that; a second copy touches nothing, its writes may be under way.
+void TestDemarrage::provisoiresRetires()
+{
+    QFETCH(bool, autreInstance);
+    Banc banc;
+    const QStringList provisoires{"option.ret.Xy12Ab.tmp", "bestscor.ret.Qw34Er.tmp"};
+    const QStringList autres{"option.ret.backup", "bestscor.ret.Qw34Er", "Ma partie.par.As56Df.tmp",
+                             "QueB.ret.Xy12Ab.tmp"};
+    for (const QString& nom : provisoires + autres)
+        banc.ecrireFichier(nom, "x");
+    banc.d.instance->autre = autreInstance;
+    if (autreInstance)
+        banc.d.messages->prevoir(ServiceMessages::OK, "Le programme est déja lancé.");
+    banc.prog->demarrer();
+    QStringList restants = QDir(banc.dossier.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList attendus = autreInstance ? provisoires + autres : autres;
+    restants.sort();
+    attendus.sort();
+    QCOMPARE(restants, attendus);
     QVERIFY(banc.messagesEnOrdre());
 }
 

@@ -1,0 +1,81 @@
+#include "platform/ReglagesFichier.h"
+
+#include "core/ErreurExecution.h"
+#include "core/Fichiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <sys/stat.h>
+
+ReglagesFichier::ReglagesFichier(QString chemin) : chemin_(std::move(chemin)) {}
+
+QString ReglagesFichier::cheminUtilisateur()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tolvane/DirSav.ini");
+}
+
+bool ReglagesFichier::relire(ReglagesIni::Table& table) const
+{
+    QByteArray octets;
+    if (Fichiers::lire(chemin_, TailleMax, octets) != Fichiers::Lecture::Ok)
+        return false;
+    table = ReglagesIni::lire(octets);
+    return true;
+}
+
+void ReglagesFichier::charger()
+{
+    if (charge_)
+        return;
+    charge_ = true;
+    // The first read comes after the single-instance check of the start-up:
+    // no write of ours can be under way.
+    nettoyer();
+    relire(table_);
+}
+
+// What a killed write left: our own temporaries, and the lock file the
+// settings class of earlier versions kept beside the store, once its owner
+// is gone.
+void ReglagesFichier::nettoyer() const
+{
+    const QFileInfo info(chemin_);
+    Fichiers::nettoyerProvisoires(info.path(), {info.fileName()});
+    const QString verrou = chemin_ + QStringLiteral(".lock");
+    struct stat st {};
+    // A lock that is not a regular file would block its reader: left alone.
+    if (::lstat(QFile::encodeName(verrou).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    QLockFile ancien(verrou);
+    ancien.setStaleLockTime(0);
+    if (ancien.tryLock(0))
+        ancien.unlock(); // removes it
+}
+
+QString ReglagesFichier::lire(const QString& section, const QString& cle, const QString& defaut)
+{
+    charger();
+    const auto it = table_.constFind(ReglagesIni::cle(section, cle));
+    if (it == table_.cend())
+        return defaut;
+    return ReglagesIni::texte(*it).value_or(defaut);
+}
+
+bool ReglagesFichier::ecrire(const QString& section, const QString& cle, const QString& valeur)
+{
+    charger();
+    // Changes made to the store since it was read are kept; a store that
+    // can no longer be read gets back what it held.
+    ReglagesIni::Table table = table_;
+    relire(table);
+    table.insert(ReglagesIni::cle(section, cle), ReglagesIni::brut(valeur));
+    QDir().mkpath(QFileInfo(chemin_).path());
+    if (!Fichiers::essayerEcrireAtomique(chemin_, ReglagesIni::composer(table), &raison_))
+        return false;
+    raison_.clear();
+    table_ = table;
+    return true;
+}
