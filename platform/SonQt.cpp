@@ -3,24 +3,26 @@
 #include "core/EnteteWav.h"
 #include "core/Fichiers.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QUrl>
+#include <cerrno>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
-SonQt::SonQt() = default;
+SonQt::SonQt() : contexte_(std::make_unique<QObject>()) {}
 
 SonQt::~SonQt()
 {
+    contexte_.reset();
     couper();
-    // An effect still loading would make its destructor wait for the
-    // loader: at the end of the run it is simply left behind.
-    for (QSoundEffect* e : std::as_const(enAttente_)) {
-        QObject::disconnect(e, nullptr, nullptr, nullptr);
-        if (e->status() != QSoundEffect::Loading)
-            delete e;
-    }
+    // While a sample loads, destroying any effect waits for it: at the end
+    // of the run the effects are then simply left behind.
+    if (chargementEnCours())
+        return;
+    qDeleteAll(enAttente_);
+    for (int fd : std::as_const(descripteurs_))
+        ::close(fd);
 }
 
 void SonQt::jouer(const QString& chemin)
@@ -40,6 +42,8 @@ void SonQt::jouer(const QString& chemin)
     if (source.isEmpty())
         source = chemin;
     courant_ = new QSoundEffect;
+    QObject::connect(courant_, &QSoundEffect::statusChanged, contexte_.get(), [this] { balayer(); },
+                     Qt::QueuedConnection);
     courant_->setSource(QUrl::fromLocalFile(source));
     courant_->play();
 }
@@ -48,25 +52,30 @@ void SonQt::couper()
 {
     if (!courant_)
         return;
-    QSoundEffect* e = courant_;
+    courant_->stop();
+    enAttente_.append(courant_);
     courant_ = nullptr;
-    e->stop();
-    liberer(e);
+    balayer();
 }
 
-void SonQt::liberer(QSoundEffect* e)
+bool SonQt::pret() const { return courant_ && courant_->status() == QSoundEffect::Ready; }
+
+bool SonQt::chargementEnCours() const
 {
-    if (e->status() != QSoundEffect::Loading) {
-        e->deleteLater();
-        return;
-    }
-    enAttente_.append(e);
-    QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+    if (courant_ && courant_->status() == QSoundEffect::Loading)
+        return true;
+    for (const QSoundEffect* e : enAttente_)
         if (e->status() == QSoundEffect::Loading)
-            return;
-        enAttente_.removeOne(e);
-        e->deleteLater();
-    });
+            return true;
+    return false;
+}
+
+void SonQt::balayer()
+{
+    if (enAttente_.isEmpty() || chargementEnCours())
+        return;
+    const QList<QSoundEffect*> liberes = std::exchange(enAttente_, {});
+    qDeleteAll(liberes);
 }
 
 QString SonQt::copie(const QString& chemin, const QByteArray& octets)
@@ -74,18 +83,24 @@ QString SonQt::copie(const QString& chemin, const QByteArray& octets)
     const auto trouvee = copies_.constFind(chemin);
     if (trouvee != copies_.cend() && trouvee->octets == octets)
         return trouvee->chemin;
-    if (!dossier_) {
-        dossier_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tolvane-sons-XXXXXX")));
-        if (!dossier_->isValid()) {
-            dossier_.reset();
+    // A file in memory, with no name on disk: nothing to clean up, even
+    // after a crash. The sound system opens it again through its descriptor.
+    const int fd = ::memfd_create("tolvane-son", MFD_CLOEXEC);
+    if (fd < 0)
+        return {};
+    for (qsizetype ecrits = 0; ecrits < octets.size();) {
+        const ssize_t n = ::write(fd, octets.constData() + ecrits, static_cast<size_t>(octets.size() - ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
             return {};
         }
+        ecrits += n;
     }
-    // A new name for new bytes: the sound system keeps loaded files by name.
-    const QString cible = dossier_->filePath(QStringLiteral("%1.wav").arg(++numero_));
-    QString raison;
-    if (!Fichiers::essayerEcrireAtomique(cible, octets, &raison))
-        return {};
+    // The old copy of this sound stays open: an effect may still read it.
+    const QString cible = QStringLiteral("/proc/self/fd/%1").arg(fd);
     copies_.insert(chemin, {octets, cible});
+    descripteurs_.append(fd);
     return cible;
 }

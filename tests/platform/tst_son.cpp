@@ -86,9 +86,11 @@ void TestSon::effetEnChargementMisDeCote()
     son.jouer(dossier.filePath("b.wav"));
     QVERIFY(son.enAttente() <= 1);
     QTRY_COMPARE_WITH_TIMEOUT(son.enAttente(), 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(son.pret(), 20000); // the copy decodes
     // The same bytes again: played from the copy already made.
     son.jouer(dossier.filePath("a.wav"));
     QVERIFY(son.joue());
+    QTRY_VERIFY_WITH_TIMEOUT(son.pret(), 20000);
 }
 
 QTEST_MAIN(TestSon)
