@@ -52,6 +52,8 @@ inline FicheQuestion lire(const QByteArray& brute, FichierQuestions::Dechiffreur
     fiche.Proposition3 = Texte1252::decoder(champs[3]);
     fiche.Proposition4 = Texte1252::decoder(champs[4]);
     fiche.NumeroReponse = numero(champs[5]);
+    if (fiche.NumeroReponse < 1 || fiche.NumeroReponse > 4)
+        throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
     dechiffreur.TexteCrypte = champs[6];
     dechiffreur.SubDeCrypte();
     fiche.Reponse = Texte1252::decoder(dechiffreur.TexteDecrypte);

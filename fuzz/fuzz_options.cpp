@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, size_t taille
     EtatPartage e;
     if (!FichierOptions::lire(e, contenu))
         return 0;
+    if (e.Duree <= 0)
+        std::abort(); // a question would time out at once
     EtatPartage relu;
     if (!FichierOptions::lire(relu, FichierOptions::composer(e)))
         std::abort();

@@ -24,12 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const FichePartie& f = *l.fiche;
-    if ((f.TypePartie != 1 && f.TypePartie != 2) || f.Questionnaire < 1 || f.Questionnaire > 6)
+    if ((f.TypePartie != 1 && f.TypePartie != 2) || f.Questionnaire < 1 || f.Questionnaire > 6 ||
+        f.PartieTerminee > 1 || (f.TypePartie == 2 && f.JoueurQuiJoue != 1 && f.JoueurQuiJoue != 2))
         std::abort();
-    for (const FichePartie::Camp& c : f.camps)
+    for (const FichePartie::Camp& c : f.camps) {
         if (c.NumeroCase < 0 || c.NumeroCase > 72 || c.TopPion < 0 || c.TopPion > Partie::TopPionMaximal ||
             c.LeftPion < 0 || c.LeftPion > Partie::LeftPionMaximal)
             std::abort();
+        // States the board can leave: whole counts in range, each wedge held once at most.
+        if (c.ReponsesJustes < 0 || c.ReponsesJustes > Partie::CompteMaximal || c.ReponsesFausses < 0 ||
+            c.ReponsesFausses > Partie::CompteMaximal || c.NbTriangles > 6)
+            std::abort();
+        for (std::uint8_t t : c.Triangles)
+            if (t > 1)
+                std::abort();
+    }
     // What the reader took, written and read again, is the same record.
     const QByteArray ecrit = f.composer();
     const LecturePartie relu = Partie::lire(ecrit);

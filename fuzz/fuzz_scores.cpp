@@ -9,9 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (bool tronque : {false, true}) {
-        const QStringList lignes = Scores::lignesScores(octets, tronque);
-        if (lignes.size() > Scores::MaxLignes)
-            std::abort();
+        bool complet = false;
+        const QStringList lignes = Scores::lignesScores(octets, tronque, &complet);
+        if (lignes.size() > Scores::MaxLignes || (tronque && complet))
+            std::abort(); // a file cut short is never taken as whole
         const QList<Scores::Entree> entrees = Scores::ClassementScores(lignes);
         for (qsizetype i = 0; i < entrees.size(); ++i) {
             const Scores::Entree& e = entrees[i];

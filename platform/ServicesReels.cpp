@@ -1,6 +1,8 @@
 #include "platform/Services.h"
+#include "platform/InstanceVerrou.h"
 #include "platform/ReglagesBureau.h"
 #include "platform/ReglagesFichier.h"
+#include "platform/SonQt.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -97,27 +99,6 @@ public:
     }
 };
 
-class SonQt : public ServiceSon {
-public:
-    void jouer(const QString& chemin) override
-    {
-        // One sound at a time, as an asynchronous sound of the original
-        // platform: the new one cuts the one playing.
-        if (courant_) {
-            courant_->stop();
-            courant_.release()->deleteLater();
-        }
-        if (!QFileInfo::exists(chemin))
-            return;
-        courant_ = std::make_unique<QSoundEffect>();
-        courant_->setSource(QUrl::fromLocalFile(chemin));
-        courant_->play();
-    }
-
-private:
-    std::unique_ptr<QSoundEffect> courant_;
-};
-
 class ShellQt : public ServiceShell {
 public:
     bool ouvrir(const QString& chemin) override
@@ -151,27 +132,6 @@ private:
         const QScreen* ecran = QGuiApplication::primaryScreen();
         return ecran ? ecran->size() : QSize(800, 600);
     }
-};
-
-// One lock file per user: a second copy finds it held.
-class InstanceVerrou : public ServiceInstance {
-public:
-    bool autreInstanceLancee() override
-    {
-        if (!verrou_) {
-            QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-            if (dossier.isEmpty())
-                dossier = QDir::tempPath();
-            verrou_ = std::make_unique<QLockFile>(QDir(dossier).filePath(QStringLiteral("tolvane.lock")));
-            verrou_->setStaleLockTime(0);
-            tenu_ = verrou_->tryLock(0);
-        }
-        return !tenu_;
-    }
-
-private:
-    std::unique_ptr<QLockFile> verrou_;
-    bool tenu_ = false;
 };
 
 class SystemeReel : public ServiceSysteme {

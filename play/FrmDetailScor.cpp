@@ -174,8 +174,11 @@ void FrmDetailScor::TimDeb_Timer()
 {
     TimDeb.setInterval(0);
     setMousePointer(11);
+    // Whether the file was read to its end: only then may it be trimmed.
+    bool complet = true;
     try {
-        const auto lignes = Scores::LectureScores(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)));
+        const auto lignes =
+            Scores::LectureScores(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)), &complet);
         if (!lignes) {
             E.TexteMessage = QStringLiteral("Aucun score n'est actuellement enregistré.");
             prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Information, E.TitreProgramme);
@@ -193,6 +196,8 @@ void FrmDetailScor::TimDeb_Timer()
             c_.LST->addItem(entrees[i].texte);
         if (NbLignesScores > Scores::NbGardes) {
             try {
+                if (!complet)
+                    throw Scores::erreurTropGrand();
                 Scores::ElagageScores(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)), entrees);
             } catch (const ErreurExecution& e) {
                 prog.SignalementErreur(114, e);
@@ -217,7 +222,7 @@ void FrmDetailScor::Opt_Click(int n)
     c_.LST->clear();
     const QChar serie = QChar(u'0' + n);
     QStringList gardees;
-    for (qsizetype i = 0; i < LignesScores.size() && i < 2000; ++i) {
+    for (qsizetype i = 0; i < LignesScores.size() && i < Scores::MaxLignes; ++i) {
         const QString& ligne = LignesScores[i];
         if (ligne.isEmpty())
             break;
@@ -252,8 +257,10 @@ void FrmDetailScor::CmdEffacer_Click()
     if (reponse != ServiceMessages::Oui)
         return;
     try {
-        c_.LST->clear();
+        // The list is emptied once the file is gone: after a failure it
+        // still shows what the file holds.
         Scores::EffacementScores(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)));
+        c_.LST->clear();
         for (int n = 1; n <= 4; ++n)
             c_.Opt[n]->setEnabled(false);
         c_.CmdEffacer->setEnabled(false);

@@ -209,6 +209,10 @@ std::optional<Refus> triangles(const QByteArray& champ, int ligne, FichePartie::
         const char c = champ[k + 1];
         if (!chiffre(c))
             return refusStandard(ErreurExecution::TypeIncompatible, ligne);
+        // A side holds a wedge or not: any other digit would count it
+        // several times towards the six that win.
+        if (c != '0' && c != '1')
+            return refusLigne(ligne, QStringLiteral("triangle 0 ou 1 attendu"));
         camp.Triangles[k] = static_cast<std::uint8_t>(c - '0');
         somme += c - '0';
     }
@@ -216,20 +220,37 @@ std::optional<Refus> triangles(const QByteArray& champ, int ligne, FichePartie::
     return std::nullopt;
 }
 
+// A count the board keeps: empty (0) or a whole number from 0 to maximum.
+// The board only ever writes whole counts; anything else would show, and
+// be counted on, as read.
+std::optional<Refus> compte(const QByteArray& champ, int ligne, QString& caption, float& valeur, int maximum,
+                            const QString& attendu)
+{
+    if (auto r = valeurReelle(champ, ligne, caption, valeur))
+        return r;
+    if (!(valeur >= 0 && valeur <= static_cast<float>(maximum) && valeur == std::floor(valeur)))
+        return refusLigne(ligne, attendu);
+    return std::nullopt;
+}
+
 std::optional<Refus> lireCompte(Lecteur& l, int n, FichePartie::Camp& camp)
 {
+    const QString reponses = QStringLiteral("nombre entier de 0 à %1 attendu").arg(Partie::CompteMaximal);
     QByteArray champ;
+    float inutile = 0;
     std::optional<Refus> r;
-    if ((r = l.ligne(n, champ)))
+    if ((r = l.ligne(n, champ)) || (r = compte(champ, n, camp.Questions, inutile, Partie::CompteMaximal, reponses)))
         return r;
-    camp.Questions = Texte1252::decoder(champ);
-    if ((r = l.ligne(n + 1, champ)) || (r = valeurReelle(champ, n + 1, camp.Justes, camp.ReponsesJustes)))
+    if ((r = l.ligne(n + 1, champ)) ||
+        (r = compte(champ, n + 1, camp.Justes, camp.ReponsesJustes, Partie::CompteMaximal, reponses)))
         return r;
-    if ((r = l.ligne(n + 2, champ)) || (r = valeurReelle(champ, n + 2, camp.Fausses, camp.ReponsesFausses)))
+    if ((r = l.ligne(n + 2, champ)) ||
+        (r = compte(champ, n + 2, camp.Fausses, camp.ReponsesFausses, Partie::CompteMaximal, reponses)))
         return r;
-    if ((r = l.ligne(n + 3, champ)))
+    // The score goes as it is into the best scores when its side wins.
+    if ((r = l.ligne(n + 3, champ)) ||
+        (r = compte(champ, n + 3, camp.Score, inutile, 100, QStringLiteral("score de 0 à 100 attendu"))))
         return r;
-    camp.Score = Texte1252::decoder(champ);
     return std::nullopt;
 }
 
@@ -276,6 +297,9 @@ std::optional<Refus> lireDeuxJoueurs(Lecteur& l, FichePartie& f)
     std::optional<Refus> r;
     if ((r = l.ligne(4, champ)) || (r = petitNombre(champ, 4, f.JoueurQuiJoue)))
         return r;
+    // Any other value would leave the turn with one player for good.
+    if (f.JoueurQuiJoue != 1 && f.JoueurQuiJoue != 2)
+        return refusLigne(4, QStringLiteral("joueur 1 ou 2 attendu"));
     if ((r = l.ligne(5, champ)))
         return r;
     f.Nom1 = Texte1252::decoder(champ);
@@ -373,6 +397,8 @@ LecturePartie lire(const QByteArray& octets)
         return refuser(refusLigne(2, QStringLiteral("questionnaire de 1 à 6 attendu")));
     if ((r = l.ligne(3, champ)) || (r = petitNombre(champ, 3, f.PartieTerminee)))
         return refuser(*r);
+    if (f.PartieTerminee > 1)
+        return refuser(refusLigne(3, QStringLiteral("partie finie 0 ou 1 attendu")));
     if ((r = f.TypePartie == 1 ? lireUnJoueur(l, f) : lireDeuxJoueurs(l, f)))
         return refuser(*r);
     resultat.fiche = std::move(f);

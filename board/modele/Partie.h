@@ -64,6 +64,9 @@ constexpr qint64 TailleMaximale = 16 * 1024;
 // Longest line the reader takes: names are short, numbers shorter.
 constexpr int LongueurMaximaleLigne = 256;
 
+// Most answers a side can count: as many as the rolls a game can count.
+constexpr int CompteMaximal = 32767;
+
 constexpr int LignesUnJoueur = 15;
 constexpr int LignesDeuxJoueurs = 27;
 

@@ -12,10 +12,8 @@ namespace Scores {
 
 namespace {
 
-// Far more than 1000 lines of 42 characters; a longer file is read that far.
-constexpr qint64 OctetsLus = MaxLignes * 256;
 // What an append reads back before rewriting the file with the new line.
-constexpr qint64 OctetsAjout = 4 * 1024 * 1024;
+constexpr qint64 OctetsAjout = MaxOctets;
 
 ErreurExecution erreurAcces()
 {
@@ -87,7 +85,7 @@ QList<Entree> ClassementScores(const QStringList& lignes, const std::function<vo
     return entrees;
 }
 
-QStringList lignesScores(const QByteArray& contenu, bool tronque)
+QStringList lignesScores(const QByteArray& contenu, bool tronque, bool* complet)
 {
     QList<QByteArray> brutes = Texte1252::lignes(contenu);
     // The last line of a file cut short may stop in its middle.
@@ -99,14 +97,16 @@ QStringList lignesScores(const QByteArray& contenu, bool tronque)
             break;
         lignes.append(Texte1252::decoder(b));
     }
+    if (complet)
+        *complet = !tronque && lignes.size() == brutes.size();
     return lignes;
 }
 
-std::optional<QStringList> LectureScores(const QString& chemin)
+std::optional<QStringList> LectureScores(const QString& chemin, bool* complet)
 {
     QByteArray contenu;
     bool tronque = false;
-    switch (Fichiers::lireDebut(chemin, OctetsLus, contenu, tronque)) {
+    switch (Fichiers::lireDebut(chemin, MaxOctets, contenu, tronque)) {
     case Fichiers::Lecture::Ok:
         break;
     case Fichiers::Lecture::Absent:
@@ -114,7 +114,13 @@ std::optional<QStringList> LectureScores(const QString& chemin)
     default:
         throw erreurAcces();
     }
-    return lignesScores(contenu, tronque);
+    return lignesScores(contenu, tronque, complet);
+}
+
+ErreurExecution erreurTropGrand()
+{
+    return ErreurExecution(ErreurExecution::DepassementCapacite,
+                           QStringLiteral("Fichier des scores trop grand, il n'a pas été réduit"));
 }
 
 void ElagageScores(const QString& chemin, const QList<Entree>& entrees)

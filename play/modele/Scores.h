@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ErreurExecution.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,9 +13,12 @@
 // ranked, trimmed and cleared by the best-scores window.
 namespace Scores {
 inline constexpr const char* NomFichier = "bestscor.ret";
-// A reader takes at most this many lines; the file never holds more than 61
-// in normal use.
-inline constexpr int MaxLignes = 1000;
+// A reader takes at most this many lines, and this many bytes: the file
+// never holds more than 61 lines in normal use, and the window trims it each
+// time it opens. Far past any real file, a file is still read whole, so that
+// a trimming never drops lines it did not see.
+inline constexpr int MaxLignes = 30000;
+inline constexpr qint64 MaxOctets = 4 * 1024 * 1024;
 // How many entries the window lists, and how many a trimming keeps.
 inline constexpr int NbListes = 30;
 inline constexpr int NbGardes = 60;
@@ -47,15 +52,19 @@ QList<Entree> ClassementScores(const QStringList& lignes,
                                const std::function<void(const QString&)>& nonNumerique = {});
 
 // The lines of a file's bytes, at most MaxLignes; when the bytes were cut
-// short (tronque), a last line without its end is dropped.
-QStringList lignesScores(const QByteArray& contenu, bool tronque);
+// short (tronque), a last line without its end is dropped. complet (when
+// given) tells whether every line of the bytes was taken.
+QStringList lignesScores(const QByteArray& contenu, bool tronque, bool* complet = nullptr);
 // The lines of the file in order, at most MaxLignes; nothing when the file is
-// absent. A file too large to hold is read only that far. Throws
-// ErreurExecution when the file cannot be read.
-std::optional<QStringList> LectureScores(const QString& chemin);
+// absent. A file too large to hold is read only that far, and complet (when
+// given) is then false. Throws ErreurExecution when the file cannot be read.
+std::optional<QStringList> LectureScores(const QString& chemin, bool* complet = nullptr);
 // Rewrites the file with the entries ranked 1 to 60 (atomically: the old file
 // stays whole on failure). Throws ErreurExecution.
 void ElagageScores(const QString& chemin, const QList<Entree>& entrees);
+// The refusal to trim a file that was not read whole: its lines past the
+// reader's bounds would be lost.
+ErreurExecution erreurTropGrand();
 // Appends one record, creating the file when absent. The old content stays
 // whole on failure. Throws ErreurExecution.
 void AjoutScore(const QString& chemin, const QString& fiche);

@@ -3,6 +3,7 @@
 #include "core/Categories.h"
 #include "core/Texte1252.h"
 #include "platform/ErreurExecution.h"
+#include "questions/modele/BasculeQuestions.h"
 #include "questions/modele/FichierQuestions.h"
 
 #include "core/Fichiers.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <cstdio>
 
 namespace FabriqueQuestions {
 
@@ -257,56 +257,28 @@ bool construire(const QString& dossierSource, const QString& dossierSortie, Rapp
         return false;
     const std::array<Niveau, 6> questionnaires{niveaux[0], niveaux[1], niveaux[2], melange(niveaux, 0),
                                                melange(niveaux, 1), melange(niveaux, 2)};
+    std::array<QByteArray, 6> contenus;
+    for (size_t q = 0; q < 6; ++q) {
+        contenus[q] = composerFichier(questionnaires[q]);
+        // The game refuses a file that starts like a byte-order mark.
+        if (FichierQuestions::commenceParMarque(contenus[q]))
+            rapport.erreurs << citation(questionnaires[q][0].at(0)) +
+                                   QStringLiteral(" : première question de %1, son début chiffré ressemble à une "
+                                                  "marque d'ordre des octets que le jeu refuse ; reformulez son début.")
+                                       .arg(FichierQuestions::nomFichier(static_cast<int>(q) + 1));
+    }
+    if (!rapport.ok())
+        return false;
     if (!QDir().mkpath(dossierSortie)) {
         rapport.erreurs << QStringLiteral("%1 : dossier impossible à créer.").arg(dossierSortie);
         return false;
     }
-    // All six files or none: each is first written whole beside its place,
-    // and only when all six are on disk do they take their places.
-    struct Sortie {
-        QString chemin, provisoire;
-        QByteArray ancien;
-        bool existait = false;
-    };
-    std::array<Sortie, 6> sorties;
-    auto effacerProvisoires = [&] {
-        for (const Sortie& s : sorties)
-            if (!s.provisoire.isEmpty())
-                QFile::remove(s.provisoire);
-    };
-    for (int q = 1; q <= 6; ++q) {
-        Sortie& s = sorties[static_cast<size_t>(q - 1)];
-        s.chemin = QDir(dossierSortie).filePath(FichierQuestions::nomFichier(q));
-        s.existait = Fichiers::lire(s.chemin, FichierQuestions::TailleMaximale, s.ancien) == Fichiers::Lecture::Ok;
-        const QString provisoire = s.chemin + QStringLiteral(".nouveau");
-        QString raison;
-        if (!Fichiers::essayerEcrireAtomique(provisoire, composerFichier(questionnaires[static_cast<size_t>(q - 1)]),
-                                             &raison)) {
-            effacerProvisoires();
-            rapport.erreurs << QStringLiteral("%1 : écriture impossible (%2).").arg(s.chemin, raison);
-            return false;
-        }
-        s.provisoire = provisoire;
-    }
-    for (int q = 0; q < 6; ++q) {
-        Sortie& s = sorties[static_cast<size_t>(q)];
-        if (std::rename(QFile::encodeName(s.provisoire).constData(), QFile::encodeName(s.chemin).constData()) == 0) {
-            s.provisoire.clear();
-            continue;
-        }
-        // Put back the files already replaced, so that the set stays whole.
-        for (int r = 0; r < q; ++r) {
-            const Sortie& remplace = sorties[static_cast<size_t>(r)];
-            if (remplace.existait)
-                Fichiers::essayerEcrireAtomique(remplace.chemin, remplace.ancien);
-            else
-                QFile::remove(remplace.chemin);
-        }
-        effacerProvisoires();
-        rapport.erreurs << QStringLiteral("%1 : écriture impossible.").arg(s.chemin);
-        return false;
-    }
-    return true;
+    // All six files or none, even across a failure or a kill.
+    BasculeQuestions::Compte compte;
+    const bool installe = BasculeQuestions::installer(dossierSortie, contenus, compte);
+    rapport.erreurs << compte.erreurs;
+    rapport.avertissements << compte.avertissements;
+    return installe && rapport.ok();
 }
 
 void verifierFichier(const QString& chemin, Rapport& rapport)
@@ -336,6 +308,12 @@ void verifierFichier(const QString& chemin, Rapport& rapport)
 
 void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rapport)
 {
+    if (FichierQuestions::commenceParMarque(contenu)) {
+        rapport.erreurs << QStringLiteral("%1 : commence par une marque d'ordre des octets (BOM) ; le jeu refuse ce "
+                                          "fichier, reconstruisez-le avec l'outil.")
+                               .arg(nom);
+        return;
+    }
     FichierQuestions::LecteurQuestions lecteur;
     lecteur.ouvrirContenu(contenu);
     FichierQuestions::Dechiffreur dechiffreur;
@@ -375,10 +353,6 @@ void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rap
         if (fiche.Question.isEmpty() || fiche.Proposition1.isEmpty() || fiche.Proposition2.isEmpty() ||
             fiche.Proposition3.isEmpty() || fiche.Proposition4.isEmpty())
             rapport.erreurs << ici() + QStringLiteral(" : champ vide.");
-        if (fiche.NumeroReponse < 1 || fiche.NumeroReponse > 4) {
-            rapport.erreurs << ici() + QStringLiteral(" : numéro de bonne réponse %1 hors de 1 à 4.").arg(fiche.NumeroReponse);
-            continue;
-        }
         if (fiche.Reponse != fiche.proposition(fiche.NumeroReponse))
             rapport.erreurs << ici() + QStringLiteral(" : la réponse « %1 » n'est pas la proposition %2 « %3 ».")
                                          .arg(fiche.Reponse)
@@ -393,6 +367,10 @@ void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rap
 bool verifierDossier(const QString& dossier, Rapport& rapport)
 {
     const qsizetype avant = rapport.erreurs.size();
+    if (BasculeQuestions::enSuspens(dossier))
+        rapport.erreurs << QStringLiteral("%1 : bascule des questionnaires inachevée ; relancez la construction pour "
+                                          "la terminer.")
+                               .arg(QDir(dossier).filePath(QString::fromLatin1(BasculeQuestions::NomJournal)));
     for (int q = 1; q <= 6; ++q)
         verifierFichier(QDir(dossier).filePath(FichierQuestions::nomFichier(q)), rapport);
     return rapport.erreurs.size() == avant;

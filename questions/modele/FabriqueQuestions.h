@@ -59,7 +59,8 @@ Niveau melange(const std::array<Niveau, 3>& niveaux, int rang);
 // Reads the eighteen source files of a folder; faults go to the report.
 std::array<Niveau, 3> lireDossierSource(const QString& dossierSource, Rapport& rapport);
 // Builds the six files into the output folder: all six, or none (the old
-// files then stay as they were).
+// files then stay as they were). A switch that a killed run left half done
+// is first completed, or undone (see BasculeQuestions).
 bool construire(const QString& dossierSource, const QString& dossierSortie, Rapport& rapport);
 
 // Reads a built file back with the game's reader and reports every fault:

@@ -200,6 +200,16 @@ void dechiffrerChamp(Champ champ, Dechiffreur& d)
 
 } // namespace
 
+QString texteNumeroHorsLimites(int numero)
+{
+    return QStringLiteral("Numéro de bonne réponse %1 hors de 1 à 4").arg(numero);
+}
+
+bool commenceParMarque(QByteArrayView contenu)
+{
+    return contenu.startsWith("\xEF\xBB\xBF") || contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF");
+}
+
 FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur)
 {
     // The line is cut at its TABs in place; nothing is copied but the texts.
@@ -227,6 +237,10 @@ FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur)
     fiche.Proposition3 = texte(champs[3].debut, champs[3].taille, tables.champ);
     fiche.Proposition4 = texte(champs[4].debut, champs[4].taille, tables.champ);
     fiche.NumeroReponse = numero(champs[5]);
+    // Any other number names no proposal: the question could never be
+    // answered right.
+    if (fiche.NumeroReponse < 1 || fiche.NumeroReponse > 4)
+        throw ErreurExecution(ErreurExecution::ArgumentIncorrect, texteNumeroHorsLimites(fiche.NumeroReponse));
     dechiffrerChamp(champs[6], dechiffreur);
     fiche.Reponse = dechiffre();
     return fiche;
@@ -258,13 +272,15 @@ void LecteurQuestions::ouvrir(const QString& chemin)
         contenu_.clear(); // a damaged file: its first line is already past the end
         break;
     }
+    if (commenceParMarque(contenu_))
+        contenu_.clear();
     position_ = 0;
     ouvert_ = true;
 }
 
 void LecteurQuestions::ouvrirContenu(QByteArray contenu)
 {
-    contenu_ = std::move(contenu);
+    contenu_ = commenceParMarque(contenu) ? QByteArray() : std::move(contenu);
     position_ = 0;
     ouvert_ = true;
 }

@@ -82,8 +82,14 @@ inline std::uint8_t octetCle(qsizetype position)
 // One line of a file, as read: "@" back to ",", split at the TABs,
 // question and answer deciphered, then turned into text. Error 5 when the
 // seventh TAB is missing, 13 when field 6 is not a number, 6 when it does
-// not fit 16 bits.
+// not fit 16 bits, 5 when it is outside 1..4 (with texteNumeroHorsLimites).
 FicheQuestion LigneQuestion(QByteArrayView ligne, Dechiffreur& dechiffreur);
+QString texteNumeroHorsLimites(int numero);
+
+// Whether the bytes start with a byte-order mark (UTF-8 or UTF-16). The
+// files are 8-bit text and the tool never writes one: such a file was
+// rewritten by an editor, and its first question would read garbled.
+bool commenceParMarque(QByteArrayView contenu);
 
 // One line as stored, without its line break: Windows-1252 bytes of the
 // question, the four proposals and the answer, already checked to hold no
@@ -96,10 +102,10 @@ QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray
 class LecteurQuestions {
 public:
     // Error 53 when the file does not exist, 75 when it cannot be opened. A
-    // FIFO, a device or an oversized file opens as a damaged file that has
-    // no line.
+    // FIFO, a device, an oversized file or one that starts with a byte-order
+    // mark opens as a damaged file that has no line.
     void ouvrir(const QString& chemin);
-    // Reads lines from bytes already in hand.
+    // Reads lines from bytes already in hand (none after a byte-order mark).
     void ouvrirContenu(QByteArray contenu);
     // The next line without its line break; error 62 past the end.
     QByteArray ligneSuivante();

@@ -46,7 +46,7 @@ void defauts(EtatPartage& e)
     e.NomJ2 = QStringLiteral("Selka");
     e.NomJ3 = QStringLiteral("Tomsy");
     e.Minut = 1;
-    e.Duree = 120;
+    e.Duree = DureeParDefaut;
     e.ArretQG = 0;
     e.Aide = 1;
     e.DelaiPion = 350;
@@ -81,6 +81,10 @@ bool lire(EtatPartage& e, const QByteArray& contenu)
     if (l[6].size() < 6)
         return echec();
     if (auto v = entier16(l[6].mid(6))) e.Duree = *v; else return echec();
+    // No thinking time at all would end every question at once: out of
+    // range, it takes its default as a slow Vitesse does.
+    if (e.Duree <= 0)
+        e.Duree = DureeParDefaut;
     if (auto v = chiffre(7)) e.ArretQG = static_cast<std::int16_t>(*v); else return echec();
     if (auto v = chiffre(8)) e.Aide = static_cast<std::uint8_t>(*v); else return echec();
     if (auto v = chiffre(9)) e.DelaiPion = *v == 1 ? 250 : 350; else return echec();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 struct EtatPartage;
 class MagasinReglages;
@@ -11,11 +12,15 @@ inline constexpr const char* NomFichier = "option.ret";
 // Ten short lines: a bigger file is a damaged one, read as the defaults.
 inline constexpr qint64 TailleMaximale = 64 * 1024;
 
+// Seconds of thinking time when the file gives none that can be used.
+inline constexpr std::int16_t DureeParDefaut = 120;
+
 // Gives the ten option fields their defaults.
 void defauts(EtatPartage& etat);
 // Reads the ten fields from the file's content; any failure (fewer than ten
 // lines, a last character that is not a digit, a short name line, a bad
-// "Duree") gives all ten defaults. Returns false on failure.
+// "Duree") gives all ten defaults. Returns false on failure. A "Duree" of 0
+// or less takes its default alone.
 bool lire(EtatPartage& etat, const QByteArray& contenu);
 // Reads the file of the program folder; a missing file, or anything but a
 // regular file of at most TailleMaximale bytes, gives the defaults.

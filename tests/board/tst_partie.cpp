@@ -163,8 +163,8 @@ void TestPartie::lecture_data()
 
     QList<QByteArray> l = UnJoueur;
     QTest::newRow("one player") << fichier(l) << 1 << 0 << 12 << 5.0f;
-    l[14] = "N111115N";
-    QTest::newRow("wedge digits are summed") << fichier(l) << 10 << 0 << 12 << 5.0f;
+    l[14] = "N111011N";
+    QTest::newRow("wedge digits are summed") << fichier(l) << 5 << 0 << 12 << 5.0f;
     l = UnJoueur;
     l[9] = "anything at all";
     l[14] = "x111111";
@@ -185,9 +185,15 @@ void TestPartie::lecture_data()
     QTest::newRow("no final line end") << sansFin << 1 << 0 << 12 << 5.0f;
 
     QTest::newRow("two players") << fichier(DeuxJoueurs) << 1 << 2 << 9 << 3.0f;
-    QTest::newRow("player code 0 kept") << deuxAvec(4, "0") << 1 << 0 << 9 << 3.0f;
-    QTest::newRow("player code 7 kept") << deuxAvec(4, "7") << 1 << 7 << 9 << 3.0f;
-    QTest::newRow("text in a score caption") << deuxAvec(11, "n/a") << 1 << 2 << 9 << 3.0f;
+    QTest::newRow("player 1 to play") << deuxAvec(4, "1") << 1 << 1 << 9 << 3.0f;
+    QTest::newRow("counts and score at their bounds")
+        << [] {
+               QList<QByteArray> d = DeuxJoueurs;
+               d[7] = "32767", d[8] = "32767", d[9] = "0", d[10] = "100";
+               d[11] = "", d[12] = "", d[13] = "", d[14] = "";
+               return fichier(d);
+           }()
+        << 1 << 2 << 9 << 32767.0f;
     QTest::newRow("no heading yet on the centre")
         << [] { QList<QByteArray> d = DeuxJoueurs; d[22] = ""; d[24] = "0"; return fichier(d); }() << 1 << 2 << 9
         << 3.0f;
@@ -247,6 +253,22 @@ void TestPartie::refus_data()
     QTest::newRow("no heading off a fork") << unAvec(13, "") << Argument << 14;
     QTest::newRow("wedge line short") << unAvec(15, "N01000") << Type << 15;
     QTest::newRow("wedge not a digit") << deuxAvec(27, "N0000x0N") << Type << 27;
+    // Values the board could never leave or never write.
+    QTest::newRow("wedge digit 2") << unAvec(15, "N000200N") << Argument << 15;
+    QTest::newRow("wedge digit 9") << deuxAvec(26, "N900000N") << Argument << 26;
+    QTest::newRow("finished flag 2") << deuxAvec(3, "2") << Argument << 3;
+    QTest::newRow("player to play 0") << deuxAvec(4, "0") << Argument << 4;
+    QTest::newRow("player to play 3") << deuxAvec(4, "3") << Argument << 4;
+    QTest::newRow("questions asked negative") << unAvec(6, "-1") << Argument << 6;
+    QTest::newRow("questions asked text") << deuxAvec(12, "sept") << Type << 12;
+    QTest::newRow("right answers negative") << unAvec(7, "-5") << Argument << 7;
+    QTest::newRow("right answers huge") << deuxAvec(9, "1e30") << Argument << 9;
+    QTest::newRow("right answers 32768") << deuxAvec(13, "32768") << Argument << 13;
+    QTest::newRow("wrong answers fractional") << deuxAvec(14, "2.5") << Argument << 14;
+    QTest::newRow("wrong answers negative") << unAvec(8, "-2") << Argument << 8;
+    QTest::newRow("score text") << deuxAvec(11, "n/a") << Type << 11;
+    QTest::newRow("score 101") << unAvec(9, "101") << Argument << 9;
+    QTest::newRow("score negative") << deuxAvec(15, "-3") << Argument << 15;
     QTest::newRow("line too long") << unAvec(4, QByteArray(257, 'a')) << Argument << 4;
 }
 

@@ -5,6 +5,7 @@
 #include "support/Banc.h"
 #include "support/PlateauAide.h"
 
+#include <QDir>
 #include <QListWidget>
 
 using namespace PlateauAide;
@@ -67,6 +68,9 @@ private slots:
     void fermeture_data();
     void fermeture();
     void echecDuChargement();
+    void fichierLongElagueEnEntier();
+    void fichierTropGrandPasElague();
+    void effacementEnEchec();
 };
 
 void TestMeilleursScores::aucunFichier()
@@ -241,6 +245,74 @@ void TestMeilleursScores::echecDuChargement()
     banc.prog->frmErr().Unload();
     QVERIFY(!f.Charge());
     QVERIFY(p.Enabled());
+}
+
+// A file of 3,000 lines whose best lines come last: the window ranks the
+// whole file, lists and keeps those, and "Tous" lists the same.
+void TestMeilleursScores::fichierLongElagueEnEntier()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    QStringList l;
+    for (int i = 0; i < 2974; ++i)
+        l.append(fiche(10 + i % 80, QStringLiteral("J%1").arg(i), 1 + i % 3));
+    for (int i = 0; i < 26; ++i)
+        l.append(fiche(100, QStringLiteral("Cent%1").arg(i), 2));
+    banc.ecrireFichier("bestscor.ret", fichier(l));
+    FrmDetailScor& f = ouvrirScores(banc);
+    const QStringList vus = liste(f);
+    QCOMPARE(vus.first(), "001  " + l[2974].mid(5));
+    QCOMPARE(vus[25], "026  " + l[2999].mid(5));
+    QVERIFY(!banc.prog->frmErr().Charge());
+    const auto apres = Scores::LectureScores(banc.chemin("bestscor.ret"));
+    QCOMPARE(apres->size(), 60);
+    QCOMPARE(apres->mid(0, 26), l.mid(2974)); // the 26 lines of 100, first, in file order
+    clic(f, "Opt4");
+    QCOMPARE(liste(f), vus);
+}
+
+// Past the reader's bound the file is listed as far as it was read, never
+// rewritten, and the window says why.
+void TestMeilleursScores::fichierTropGrandPasElague()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    QByteArray contenu;
+    for (int i = 0; i < Scores::MaxLignes + 1; ++i)
+        contenu += fiche(50, QStringLiteral("J%1").arg(i % 100), 1).toLatin1() + "\r\n";
+    banc.ecrireFichier("bestscor.ret", contenu);
+    FrmDetailScor& f = ouvrirScores(banc);
+    QCOMPARE(liste(f).size(), 30);
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(banc.E().NumeroInterne, 114);
+    QCOMPARE(banc.E().TexteErreur, Scores::erreurTropGrand().TexteErreur());
+    banc.prog->frmErr().Unload();
+    QCOMPARE(banc.lireFichier("bestscor.ret"), contenu);
+}
+
+// A clearing that fails leaves the list as the file still is.
+void TestMeilleursScores::effacementEnEchec()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    const QStringList l{fiche(80, "Ana", 1), fiche(60, "Bo", 2)};
+    banc.ecrireFichier("bestscor.ret", fichier(l));
+    FrmDetailScor& f = ouvrirScores(banc);
+    const QStringList avant = liste(f);
+    QCOMPARE(avant.size(), 2);
+    // A folder that cannot be removed in the file's place makes the deletion fail.
+    const QString chemin = banc.chemin("bestscor.ret");
+    QVERIFY(QFile::remove(chemin));
+    QVERIFY(QDir().mkpath(chemin + "/plein"));
+    banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("effacer le tableau"));
+    clic(f, "CmdEffacer");
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(banc.E().NumeroInterne, 107);
+    banc.prog->frmErr().Unload();
+    QCOMPARE(liste(f), avant);
+    QVERIFY(filtresActifs(f, true));
+    QVERIFY(actif(f, "CmdEffacer"));
+    QVERIFY(banc.messagesEnOrdre());
 }
 
 QTEST_MAIN(TestMeilleursScores)

@@ -54,6 +54,8 @@ private slots:
     void ajoutPuisLecture();
     void ajoutApresLigneSansFin();
     void fichierGeantLuJusquaLaLimite();
+    void fichierLongLuEnEntier();
+    void elagageOctetParOctet();
     void dossierProtege_data();
     void dossierProtege();
     void effacement();
@@ -264,18 +266,82 @@ void TestScores::fichierGeantLuJusquaLaLimite()
     QFile f(chemin_);
     QVERIFY(f.open(QIODevice::WriteOnly));
     const QByteArray ligne = fiche(50).toLatin1() + "\r\n";
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < Scores::MaxLignes + 5; ++i)
         f.write(ligne);
     f.close();
-    const auto lues = Scores::LectureScores(chemin_);
+    bool complet = true;
+    const auto lues = Scores::LectureScores(chemin_, &complet);
     QVERIFY(lues);
     QCOMPARE(lues->size(), Scores::MaxLignes);
     QCOMPARE(lues->last(), fiche(50));
+    QVERIFY(!complet);
+
+    // Too many bytes, in fewer lines: read as far as the bound, not whole either.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray longue = fiche(50).toLatin1() + QByteArray(1000, 'x') + "\r\n";
+    while (f.size() <= Scores::MaxOctets)
+        f.write(longue);
+    f.close();
+    QVERIFY(Scores::LectureScores(chemin_, &complet));
+    QVERIFY(!complet);
 
     // A directory or a FIFO in its place is a damaged file, not a hang.
     QVERIFY(QFile::remove(chemin_));
     QVERIFY(QDir().mkdir(chemin_));
     QVERIFY_THROWS_EXCEPTION(ErreurExecution, Scores::LectureScores(chemin_));
+}
+
+// 3,000 lines, the 26 best at the very end: read whole, they are the first
+// 26 of the trimmed file.
+void TestScores::fichierLongLuEnEntier()
+{
+    QStringList l;
+    for (int i = 0; i < 2974; ++i)
+        l.append(fiche(10 + i % 80, QStringLiteral("J%1").arg(i)));
+    for (int i = 0; i < 26; ++i)
+        l.append(fiche(100, QStringLiteral("Cent%1").arg(i)));
+    QFile f(chemin_);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(fichier(l));
+    f.close();
+    bool complet = false;
+    const auto lues = Scores::LectureScores(chemin_, &complet);
+    QVERIFY(complet);
+    QCOMPARE(*lues, l);
+    Scores::ElagageScores(chemin_, Scores::ClassementScores(*lues));
+    const auto apres = Scores::LectureScores(chemin_);
+    QCOMPARE(apres->size(), Scores::NbGardes);
+    QCOMPARE(apres->mid(0, 26), l.mid(2974));
+    QVERIFY(Scores::QualificationScore(chemin_, 100));
+    QVERIFY(Scores::QualificationScore(chemin_, 89)); // the 30th
+    QVERIFY(!Scores::QualificationScore(chemin_, 88));
+}
+
+// The trimmed file byte for byte: the score padded again in its column, each
+// line ended by CR LF, the last one too, and nothing after it.
+void TestScores::elagageOctetParOctet()
+{
+    QStringList l;
+    for (int s = 1; s <= 60; ++s)
+        l.append(fiche(s, QStringLiteral("J%1").arg(s)));
+    const QString decale = QStringLiteral(" 99  12/03/15  14:22  Zed          99    3");
+    l.insert(30, decale);
+    QFile f(chemin_);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(fichier(l));
+    f.close();
+    Scores::ElagageScores(chemin_, Scores::ClassementScores(*Scores::LectureScores(chemin_)));
+    QByteArray attendu = "99   12/03/15  14:22  Zed          99    3\r\n";
+    for (int s = 60; s >= 2; --s)
+        attendu += fiche(s, QStringLiteral("J%1").arg(s)).toLatin1() + "\r\n";
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), attendu);
+    f.close();
+
+    // Nothing ranked: an empty file, not a blank line.
+    Scores::ElagageScores(chemin_, {});
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray());
 }
 
 void TestScores::dossierProtege_data()

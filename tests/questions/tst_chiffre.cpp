@@ -1,7 +1,9 @@
+#include "core/Fichiers.h"
 #include "core/Texte1252.h"
 #include "platform/ErreurExecution.h"
 #include "questions/modele/FichierQuestions.h"
 #include "fuzz/LigneReference.h"
+#include "support/QuestionsAide.h"
 
 #include <random>
 
@@ -171,6 +173,10 @@ void TestChiffre::ligneFautive_data()
     QTest::newRow("numéro en lettres") << ligne({"q", "a", "b", "c", "d", "deux", "r"}) << 13;
     QTest::newRow("numéro vide") << ligne({"q", "a", "b", "c", "d", "", "r"}) << 13;
     QTest::newRow("numéro trop grand") << ligne({"q", "a", "b", "c", "d", "70000", "r"}) << 6;
+    QTest::newRow("numéro 0") << ligne({"q", "a", "b", "c", "d", "0", "r"}) << 5;
+    QTest::newRow("numéro 5") << ligne({"q", "a", "b", "c", "d", "5", "r"}) << 5;
+    QTest::newRow("numéro -1") << ligne({"q", "a", "b", "c", "d", "-1", "r"}) << 5;
+    QTest::newRow("numéro 4") << ligne({"q", "a", "b", "c", "d", "+4", "r"}) << 0;
     QTest::newRow("numéro entouré de blancs") << ligne({"q", "a", "b", "c", "d", " 3 ", "r"}) << 0;
 }
 
@@ -207,6 +213,10 @@ void TestChiffre::lecteurFichierDouteux_data()
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("oversized") << "enorme";
+    // An editor's byte-order mark would be read as the first question's
+    // first enciphered bytes.
+    QTest::newRow("UTF-8 byte-order mark") << "utf8";
+    QTest::newRow("UTF-16 byte-order mark") << "utf16";
 }
 
 // Never a hang, never gigabytes in memory: the file opens as a damaged one
@@ -224,11 +234,26 @@ void TestChiffre::lecteurFichierDouteux()
     else {
         QFile o(f);
         QVERIFY(o.open(QIODevice::WriteOnly));
-        QVERIFY(o.resize(FichierQuestions::TailleMaximale + 1));
+        if (genre == "utf8")
+            o.write("\xEF\xBB\xBF" + QuestionsAide::fichier("m"));
+        else if (genre == "utf16")
+            o.write("\xFF\xFE" + QuestionsAide::fichier("m"));
+        else
+            QVERIFY(o.resize(FichierQuestions::TailleMaximale + 1));
     }
     LecteurQuestions l;
     l.ouvrir(f);
     QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
+    if (genre.startsWith("utf")) {
+        QByteArray contenu;
+        QCOMPARE(Fichiers::lire(f, FichierQuestions::TailleMaximale, contenu), Fichiers::Lecture::Ok);
+        l.ouvrirContenu(contenu);
+        QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
+        // Without the mark the same file reads.
+        l.ouvrirContenu(contenu.mid(genre == "utf8" ? 3 : 2));
+        Dechiffreur d;
+        QCOMPARE(LigneQuestion(l.ligneSuivante(), d).Question, QStringLiteral("m QueB n°1, quelle réponse ?"));
+    }
 }
 
 // The fast reading of a line gives exactly what the step-by-step reading

@@ -298,7 +298,14 @@ void TestFabrique::controle_data()
                        "Serie11.txt, ligne 3 : illisible par le jeu, erreur 5, Argument ou appel de procédure incorrect."};
     QTest::newRow("numéro hors limites")
         << QuestionsAide::fichierAvecLigne("c", 10, FichierQuestions::composerLigne("q", {"a", "b", "c", "d"}, 1).replace("\t1\t", "\t5\t"))
-        << QStringList{"Serie11.txt, ligne 10 : numéro de bonne réponse 5 hors de 1 à 4."};
+        << QStringList{"Serie11.txt, ligne 10 : illisible par le jeu, erreur 5, Numéro de bonne réponse 5 hors de 1 à 4."};
+    QTest::newRow("numéro 0")
+        << QuestionsAide::fichierAvecLigne("c", 1, FichierQuestions::composerLigne("q", {"a", "b", "c", "d"}, 1).replace("\t1\t", "\t0\t"))
+        << QStringList{"Serie11.txt, ligne 1 : illisible par le jeu, erreur 5, Numéro de bonne réponse 0 hors de 1 à 4."};
+    QTest::newRow("marque d'ordre des octets")
+        << QByteArray("\xEF\xBB\xBF") + QuestionsAide::fichier("c")
+        << QStringList{"Serie11.txt : commence par une marque d'ordre des octets (BOM) ; le jeu refuse ce fichier, "
+                       "reconstruisez-le avec l'outil."};
     QTest::newRow("réponse d'une autre proposition")
         << QuestionsAide::fichierAvecLigne("c", 450, FichierQuestions::composerLigne("q", {"a", "b", "c", "d"}, 2).replace("\t2\t", "\t3\t"))
         << QStringList{"Serie11.txt, ligne 450 : la réponse « b » n'est pas la proposition 3 « c »."};

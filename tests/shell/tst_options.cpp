@@ -155,6 +155,15 @@ void TestOptions::lectureEnEchec_data()
     QTest::newRow("Duree not a number") << fichier(avec(6, "Duree=deux"));
     QTest::newRow("Duree beyond 16 bits") << fichier(avec(6, "Duree=70000"));
     QTest::newRow("short Duree line") << fichier(avec(6, "Duree"));
+    // The one-digit lines other than the first and the last.
+    QTest::newRow("SonYN without digit") << fichier(avec(1, "SonYN="));
+    QTest::newRow("SonYN letter") << fichier(avec(1, "SonYN=o"));
+    QTest::newRow("Minut empty line") << fichier(avec(5, ""));
+    QTest::newRow("Minut trailing blank") << fichier(avec(5, "Minut=1 "));
+    QTest::newRow("ArretQG without digit") << fichier(avec(7, "ArretQG="));
+    QTest::newRow("ArretQG sign") << fichier(avec(7, "ArretQG=-"));
+    QTest::newRow("Aide empty line") << fichier(avec(8, ""));
+    QTest::newRow("Aide letter") << fichier(avec(8, "Aide=deux"));
     QTest::newRow("binary noise") << QByteArray("\x00\xff\r\n\x01\x02\x03", 7).repeated(40);
 }
 
@@ -182,6 +191,9 @@ void TestOptions::lectureParPosition_data()
     QTest::newRow("leading zero") << fichier(avec(6, "Duree=0120")) << 3 << 120 << 250 << "Bo";
     QTest::newRow("Vitesse=3 is slow") << fichier(avec(9, "Vitesse=3")) << 3 << 300 << 350 << "Bo";
     QTest::newRow("empty name") << fichier(avec(3, "NomJ2=")) << 3 << 300 << 250 << "";
+    QTest::newRow("Duree=0 takes its default") << fichier(avec(6, "Duree=0")) << 3 << 120 << 250 << "Bo";
+    QTest::newRow("Duree=-60 takes its default") << fichier(avec(6, "Duree=-60")) << 3 << 120 << 250 << "Bo";
+    QTest::newRow("Duree=1 kept") << fichier(avec(6, "Duree=1")) << 3 << 1 << 250 << "Bo";
     QTest::newRow("Quest=7 kept as read") << fichier(avec(0, "Quest=7")) << 7 << 300 << 250 << "Bo";
     QTest::newRow("lines after the tenth ignored") << fichier(Correct + QList<QByteArray>{"junk"}) << 3 << 300 << 250 << "Bo";
 }

@@ -5,6 +5,7 @@
 // question files; refuses (exit 1) any text the files cannot hold.
 // check: reads the six files back through the game's reader; exit 1 on a
 // fault.
+#include "questions/modele/BasculeQuestions.h"
 #include "questions/modele/FabriqueQuestions.h"
 
 #include <QString>
@@ -21,14 +22,14 @@ int usage()
     return 2;
 }
 
-int conclure(const FabriqueQuestions::Rapport& rapport, const QString& reussite)
+int conclure(const FabriqueQuestions::Rapport& rapport, const QString& reussite, const QString& echec)
 {
     for (const QString& a : rapport.avertissements)
         ecrire(QStringLiteral("attention : ") + a);
     for (const QString& e : rapport.erreurs)
         ecrire(QStringLiteral("erreur : ") + e);
     if (!rapport.ok()) {
-        ecrire(QStringLiteral("%1 erreur(s) : rien n'a été écrit ou le contrôle a échoué.").arg(rapport.erreurs.size()));
+        ecrire(QStringLiteral("%1 erreur(s) : %2").arg(rapport.erreurs.size()).arg(echec));
         return 1;
     }
     std::printf("%s\n", reussite.toUtf8().constData());
@@ -47,12 +48,18 @@ int main(int argc, char** argv)
         const QString source = QString::fromLocal8Bit(argv[2]);
         const QString sortie = QString::fromLocal8Bit(argv[3]);
         FabriqueQuestions::construire(source, sortie, rapport);
-        return conclure(rapport, QStringLiteral("Six questionnaires écrits dans %1.").arg(sortie));
+        // Said as the folder is: a switch left half done is not "nothing".
+        const QString echec = BasculeQuestions::enSuspens(sortie)
+                                  ? QStringLiteral("la bascule des questionnaires est inachevée ; relancez la même "
+                                                   "commande pour la terminer.")
+                                  : QStringLiteral("aucun questionnaire n'a été remplacé.");
+        return conclure(rapport, QStringLiteral("Six questionnaires écrits dans %1.").arg(sortie), echec);
     }
     if (commande == QLatin1String("check") && argc == 3) {
         const QString dossier = QString::fromLocal8Bit(argv[2]);
         FabriqueQuestions::verifierDossier(dossier, rapport);
-        return conclure(rapport, QStringLiteral("Les six questionnaires de %1 sont lisibles par le jeu.").arg(dossier));
+        return conclure(rapport, QStringLiteral("Les six questionnaires de %1 sont lisibles par le jeu.").arg(dossier),
+                        QStringLiteral("le contrôle a échoué."));
     }
     return usage();
 }
