@@ -53,18 +53,26 @@ private:
     void tic()
     {
         QWidget* m = QApplication::activeModalWidget();
-        // The window a step has just answered may still be closing.
-        if (!m || m == traite_)
+        if (!m)
             return;
         if (duree_.elapsed() > 5000) {
             imprevus << QStringLiteral("timeout on %1").arg(QString::fromLatin1(m->metaObject()->className()));
-            m->close();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
             return;
         }
+        // The window a step has just answered may still be closing.
+        if (m == traite_)
+            return;
         if (etapes_.empty()) {
             auto* b = qobject_cast<QMessageBox*>(m);
             imprevus << (b ? b->text() : QString::fromLatin1(m->metaObject()->className()));
-            m->close();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
             return;
         }
         Etape e = std::move(etapes_.front());
