@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/FenetreJeu.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -241,10 +242,22 @@ private:
     InstantanePartie prendreInstantane() const;
     void remettreInstantane(const InstantanePartie& instantane);
     FichePartie fichePartie() const;
+    // The save, telling its callers how it ended: a failed save stops the
+    // closing or the open that asked for it.
+    enum class Enregistrement { Ecrit, Annule, Echec };
+    Enregistrement enregistrerPartie();
     // Puts a read game on the board (steps that cannot fail).
     void poserPartie(const FichePartie& fiche, const QString& titre, const QString& date, const QString& heure);
-    void ouvrirPartie();
+    // False when the open stopped before its common end (the game could not be saved first).
+    bool ouvrirPartie();
     void finOuverture();
+    // Side 2's panel: its holder, captions and counts.
+    QList<QWidget*> panneauCamp2() const;
+    // A two-player game taken up again: "Reprise", whose turn it is, the to-play markers.
+    void montrerReprise();
+    // A finished two-player game: both markers orange, no roll.
+    void montrerPartieFinieADeux();
+    void montrerTrianglesTenus();
 
     struct Controles {
         QLabel* ImgFond = nullptr;

@@ -202,15 +202,16 @@ void FrmCJeu::Form_Unload(int& Cancel)
         E.TexteMessage = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
         const int reponse =
             prog.BoiteMessage(ServiceMessages::OuiNonAnnuler + ServiceMessages::Question, E.TitreProgramme);
-        if (reponse == ServiceMessages::Annuler) {
+        // A save that failed (it was reported) keeps the game: the closing
+        // stops as for Cancel. A cancelled save dialog lets it go on.
+        if (reponse == ServiceMessages::Annuler ||
+            (reponse == ServiceMessages::Oui && enregistrerPartie() == Enregistrement::Echec)) {
             // The board stays as it was; a later closing by another way
             // must not turn into a new game.
             NouvellePartie = 0;
             Cancel = 1;
             return;
         }
-        if (reponse == ServiceMessages::Oui)
-            CmdEnregistre_Click(); // whatever it ends with, the closing goes on
     }
     if (NouvellePartie == 1) {
         E.OuvertCJeu = 0;

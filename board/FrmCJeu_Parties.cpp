@@ -7,6 +7,7 @@
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
+#include "platform/Garde.h"
 #include "questions/Frm3Charge.h"
 
 #include <QDateTime>
@@ -16,6 +17,13 @@
 namespace {
 
 const QString Filtre = QStringLiteral("Tolvane (*.par)");
+const QString Extension = QStringLiteral(".par");
+
+// The game's name as the board shows it: the file's name without ".par".
+QString titreAffiche(const QString& titre)
+{
+    return titre.endsWith(Extension, Qt::CaseInsensitive) ? titre.left(titre.size() - Extension.size()) : titre;
+}
 
 // The folder of a chosen file, with its trailing separator.
 QString dossierDe(const QString& chemin)
@@ -76,26 +84,37 @@ FichePartie FrmCJeu::fichePartie() const
     return f;
 }
 
-void FrmCJeu::CmdEnregistre_Click()
+void FrmCJeu::CmdEnregistre_Click() { enregistrerPartie(); }
+
+FrmCJeu::Enregistrement FrmCJeu::enregistrerPartie()
 {
     RenvoiFocus(*this);
     try {
-        const QString propose =
-            FichierPartie.isEmpty() ? QStringLiteral("Partie ") + QString::number(E.NbChargements) : FichierPartie;
+        // The proposal carries the extension, so that the open dialog's
+        // filter lists the file; a name typed without it is kept as typed.
+        const QString propose = FichierPartie.isEmpty()
+                                    ? QStringLiteral("Partie ") + QString::number(E.NbChargements) + Extension
+                                    : FichierPartie;
         const std::optional<QString> choix = prog.services.dialogues->enregistrer(
             QStringLiteral("Enregistrer la partie sous ..."), E.DossierParties, propose, Filtre);
-        if (choix) {
-            E.DossierParties = dossierDe(*choix);
-            const QByteArray octets = fichePartie().composer();
-            FichierPartie = *choix;
-            // Written beside and renamed over: a failed save keeps the old file whole.
-            Fichiers::ecrireAtomique(*choix, octets);
-            c_.CmdEnregistre->setEnabled(false);
+        if (!choix) {
+            // A cancelled dialog counts as an answer: closing right after asks nothing.
+            PartieModifiee = 0;
+            return Enregistrement::Annule;
         }
-    } catch (const ErreurExecution& erreur) {
-        prog.SignalementErreur(103, erreur);
+        E.DossierParties = dossierDe(*choix);
+        const QByteArray octets = fichePartie().composer();
+        FichierPartie = *choix;
+        // Written beside and renamed over: a failed save keeps the old file whole.
+        Fichiers::ecrireAtomique(*choix, octets);
+        c_.CmdEnregistre->setEnabled(false);
+        PartieModifiee = 0;
+        return Enregistrement::Ecrit;
+    } catch (...) {
+        // Reported, and the game stays marked as changed: it is not on disk.
+        Garde::signalerEnCours(103);
+        return Enregistrement::Echec;
     }
-    PartieModifiee = 0;
 }
 
 // ---- Opening ------------------------------------------------------------------
@@ -162,6 +181,74 @@ void FrmCJeu::remettreInstantane(const InstantanePartie& i)
         w->setEnabled(v.actif);
     }
     afficherEtat();
+
+    // The restored game drawn as an open draws it: a two-player game in
+    // progress is taken up again ("Reprise", whose turn it is).
+    const bool finie = PartieTerminee == 1;
+    if (E.TypePartie == 2) {
+        for (QWidget* w : panneauCamp2())
+            w->show();
+        c_.CamB->show();
+        if (finie)
+            montrerPartieFinieADeux();
+        else
+            montrerReprise();
+    } else {
+        Controle::setLeft(c_.CamB, 10000);
+        c_.Img1Ora->show();
+        for (QWidget* w : {c_.Img2Ora, c_.Img1Gris, c_.Img2Gris})
+            w->hide();
+        for (QWidget* w : panneauCamp2())
+            w->hide();
+        c_.CmdLance->setEnabled(!finie);
+    }
+    montrerTrianglesTenus();
+}
+
+QList<QWidget*> FrmCJeu::panneauCamp2() const
+{
+    return {c_.ImgCam2, c_.Lbl[4], c_.Lbl[5], c_.Lbl[6], c_.Lbl[7], c_.Lbl[8],
+            c_.LblJ2, c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2};
+}
+
+void FrmCJeu::montrerReprise()
+{
+    const QString& S = E.SautLigne;
+    c_.CmdLance->setEnabled(true);
+    c_.LblInfo1->setText(QStringLiteral("Reprise"));
+    const QString& nom = E.JoueurQuiJoue == 1 ? E.NomJ2 : E.NomJ3;
+    c_.LblInfo2->setText(QStringLiteral("C' est ") + nom + QStringLiteral(" qui") + S + QStringLiteral("lance le dé.") +
+                         S);
+    const bool premier = E.JoueurQuiJoue == 1;
+    c_.Img1Ora->setVisible(premier);
+    c_.Img2Gris->setVisible(premier);
+    c_.Img2Ora->setVisible(!premier);
+    c_.Img1Gris->setVisible(!premier);
+}
+
+void FrmCJeu::montrerPartieFinieADeux()
+{
+    c_.Img1Ora->show();
+    c_.Img2Ora->show();
+    c_.Img1Gris->hide();
+    c_.Img2Gris->hide();
+    c_.CmdLance->setEnabled(false);
+}
+
+void FrmCJeu::montrerTrianglesTenus()
+{
+    // Each held wedge on its side's holder.
+    const int nbCamps = E.TypePartie == 2 ? 2 : 1;
+    for (int cote = 1; cote <= nbCamps; ++cote) {
+        QLabel* support = cote == 1 ? c_.ImgCam1 : c_.ImgCam2;
+        for (int k = 0; k < 6; ++k)
+            if (E.triangles(cote)[k] == 1) {
+                QLabel* img = c_.ImgCam[cote - 1][k];
+                Controle::Move(img, Controle::Left(support), Controle::Top(support));
+                img->show();
+                img->raise();
+            }
+    }
 }
 
 void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QString& date, const QString& heure)
@@ -211,8 +298,6 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
     }
     NbTours = f.NbTours;
 
-    QWidget* const panneau2[] = {c_.ImgCam2, c_.Lbl[4], c_.Lbl[5], c_.Lbl[6], c_.Lbl[7], c_.Lbl[8],
-                                 c_.LblJ2, c_.LblQues2, c_.LblQuesR2, c_.LblQuesF2, c_.LblScor2};
     if (f.TypePartie == 1) {
         NbJoueurs = 1;
         Controle::setLeft(c_.CamB, 10000);
@@ -221,7 +306,7 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
         c_.Img2Ora->hide();
         c_.Img1Gris->hide();
         c_.Img2Gris->hide();
-        for (QWidget* w : panneau2)
+        for (QWidget* w : panneauCamp2())
             w->hide();
         if (finie)
             c_.LblInfo2->setText(texteFini);
@@ -230,7 +315,7 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
         c_.LblJ1->setText(f.Nom1);
     } else {
         NbJoueurs = 2;
-        for (QWidget* w : panneau2)
+        for (QWidget* w : panneauCamp2())
             w->show();
         E.JoueurQuiJoue = f.JoueurQuiJoue;
         E.NomJ2 = f.Nom1;
@@ -245,61 +330,38 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
                             (QStringLiteral(" Camemberg de ") + *nom + QStringLiteral(" ")).toHtmlEscaped() +
                             QStringLiteral("</qt>"));
         if (!finie) {
-            c_.CmdLance->setEnabled(true);
-            c_.LblInfo1->setText(QStringLiteral("Reprise"));
-            const QString& nom = E.JoueurQuiJoue == 1 ? E.NomJ2 : E.NomJ3;
-            c_.LblInfo2->setText(QStringLiteral("C' est ") + nom + QStringLiteral(" qui") + S +
-                                 QStringLiteral("lance le dé.") + S);
-            const bool premier = E.JoueurQuiJoue == 1;
-            c_.Img1Ora->setVisible(premier);
-            c_.Img2Gris->setVisible(premier);
-            c_.Img2Ora->setVisible(!premier);
-            c_.Img1Gris->setVisible(!premier);
+            montrerReprise();
         } else {
             c_.LblInfo2->setText(texteFini);
-            c_.Img1Ora->show();
-            c_.Img2Ora->show();
-            c_.Img1Gris->hide();
-            c_.Img2Gris->hide();
-            c_.CmdLance->setEnabled(false);
+            montrerPartieFinieADeux();
         }
     }
     afficherEtat();
 
     PartieModifiee = 0;
-
-    // Held wedges on their side's holder.
-    for (int cote = 1; cote <= nbCamps; ++cote) {
-        QLabel* support = cote == 1 ? c_.ImgCam1 : c_.ImgCam2;
-        for (int k = 0; k < 6; ++k)
-            if (E.triangles(cote)[k] == 1) {
-                QLabel* img = c_.ImgCam[cote - 1][k];
-                Controle::Move(img, Controle::Left(support), Controle::Top(support));
-                img->show();
-                img->raise();
-            }
-    }
+    montrerTrianglesTenus();
 
     if (PartieTerminee == 0)
-        c_.LblInfo2->setText(c_.LblInfo2->text() + S + titre.left(titre.size() - 4) + S +
+        c_.LblInfo2->setText(c_.LblInfo2->text() + S + titreAffiche(titre) + S +
                              QStringLiteral("enregistré le:") + S + date + S + heure);
 }
 
-void FrmCJeu::ouvrirPartie()
+bool FrmCJeu::ouvrirPartie()
 {
     if (PartieModifiee == 1) {
         E.TexteMessage = QStringLiteral("Enregistrer les modifications apportées à la partie ?");
         const int reponse =
             prog.BoiteMessage(ServiceMessages::OuiNonAnnuler + ServiceMessages::Question, E.TitreProgramme);
         if (reponse == ServiceMessages::Annuler)
-            return;
-        if (reponse == ServiceMessages::Oui)
-            CmdEnregistre_Click();
+            return true;
+        // A game that could not be saved is not replaced: the board stays as it was.
+        if (reponse == ServiceMessages::Oui && enregistrerPartie() == Enregistrement::Echec)
+            return false;
     }
     const std::optional<QString> choix = prog.services.dialogues->ouvrir(
         QStringLiteral("Ouvrir une partie enregistrée ..."), E.DossierParties, Filtre);
     if (!choix)
-        return;
+        return true;
     const QString titre = QFileInfo(*choix).fileName();
     E.DossierParties = dossierDe(*choix);
 
@@ -327,6 +389,7 @@ void FrmCJeu::ouvrirPartie()
         E.Questionnaire = lu.fiche->Questionnaire;
         prog.frm3Charge().Load();
     }
+    return true;
 }
 
 void FrmCJeu::finOuverture()
@@ -344,14 +407,17 @@ void FrmCJeu::CmdOuvre_Click()
     RenvoiFocus(*this);
     const InstantanePartie avant = prendreInstantane();
     try {
-        ouvrirPartie();
-    } catch (const ErreurExecution& erreur) {
+        if (!ouvrirPartie())
+            return;
+    } catch (const FauteBanc&) {
+        throw;
+    } catch (...) {
         const QString& S = E.SautLigne;
         E.TexteMessage = QStringLiteral("Fichier erroné.") + S + S + QStringLiteral("Impossible de charger") +
                          QString(12, QLatin1Char(' ')) + S + QStringLiteral("la partie enregistrée.");
         prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Critique, E.TitreProgramme);
         remettreInstantane(avant);
-        prog.SignalementErreur(104, erreur);
+        Garde::signalerEnCours(104);
     }
     finOuverture();
 }

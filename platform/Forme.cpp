@@ -197,10 +197,26 @@ void Forme::Load()
     for (MinuterieForme* m : minuteries_)
         m->reinitialiser();
     appliquerGeometrie();
-    executer(QStringLiteral("Form_Load"), [this] {
+    abandonne_ = false;
+    bool construite = false, chargee = false;
+    executer(QStringLiteral("Form_Load"), [&] {
         creerControles();
+        construite = true;
         Form_Load();
+        chargee = true;
     });
+    if (chargee || !charge_)
+        return;
+    // The failure is reported. A window whose controls could not all be
+    // built cannot be used: it is dropped, without an unload of its own. A
+    // load that stopped half way shows what it could, so that the window's
+    // own way out, which hands back the window beneath, stays in reach.
+    if (construite) {
+        Show();
+    } else {
+        detruire();
+        abandonne_ = true;
+    }
 }
 
 void Forme::Unload()
@@ -213,6 +229,11 @@ void Forme::Unload()
     enDechargement_ = false;
     if (cancel)
         return;
+    detruire();
+}
+
+void Forme::detruire()
+{
     for (MinuterieForme* m : minuteries_)
         m->reinitialiser();
     charge_ = false;

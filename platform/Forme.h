@@ -47,7 +47,10 @@ public:
     Forme& operator=(const Forme&) = delete;
 
     // Loading builds the controls and runs Form_Load; the window stays
-    // hidden until it is shown. Loading a loaded window does nothing.
+    // hidden until it is shown. Loading a loaded window does nothing. A
+    // failure that escapes the load is reported; then a window whose
+    // controls could not be built is dropped, and one whose Form_Load
+    // stopped half way is shown as it is.
     void Load();
     // Runs Form_Unload (which may cancel), stops the timers and destroys the
     // controls. Safe to call from one of the window's own handlers.
@@ -55,6 +58,8 @@ public:
     void Show();
     void Hide() { setVisible(false); }
     bool Charge() const { return charge_; }
+    // The last load was dropped: its controls could not be built.
+    bool ChargementAbandonne() const { return abandonne_; }
 
     float Left() const { return left_; }
     float Top() const { return top_; }
@@ -155,6 +160,8 @@ private:
     friend class MinuterieForme;
     // The shown child window highest in the frame, if any.
     Forme* filleDevant() const;
+    // Stops the timers and destroys the controls: the end of an unload.
+    void detruire();
     std::vector<Forme*> filles_;
     void appliquerGeometrie();
     void appliquerBordure();
@@ -173,6 +180,7 @@ private:
     bool enabled_ = true;
     bool dessus_ = false;
     bool enDechargement_ = false;
+    bool abandonne_ = false;
     int pointeur_ = 0;
     QString caption_;
     QColor fond_;

@@ -1,4 +1,5 @@
 #include "platform/Services.h"
+#include "platform/DialoguesFichiers.h"
 #include "platform/InstanceVerrou.h"
 #include "platform/ReglagesBureau.h"
 #include "platform/ReglagesFichier.h"
@@ -10,7 +11,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,22 +80,6 @@ public:
             if (box.clickedButton() == bouton)
                 return reponse;
         return boutons.size() == 3 ? Annuler : boutons.last().second;
-    }
-};
-
-class DialoguesQt : public ServiceDialoguesFichiers {
-public:
-    std::optional<QString> ouvrir(const QString& titre, const QString& dossier, const QString& filtre) override
-    {
-        const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), titre, dossier, filtre);
-        return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
-    }
-    std::optional<QString> enregistrer(const QString& titre, const QString& dossier, const QString& nomPropose,
-                                       const QString& filtre) override
-    {
-        const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), titre,
-                                                       QDir(dossier).filePath(nomPropose), filtre);
-        return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
     }
 };
 

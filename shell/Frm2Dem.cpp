@@ -352,8 +352,9 @@ void Frm2Dem::TxtJ_GotFocus(QLineEdit* boite) { boite->setSelection(0, static_ca
 
 void Frm2Dem::CmdJouer_Click(int Index)
 {
+    // A name of blanks only is no name.
     auto vide = [](QLineEdit* boite) {
-        if (!boite->text().isEmpty())
+        if (!boite->text().trimmed().isEmpty())
             return false;
         boite->setFocus(Qt::OtherFocusReason);
         return true;

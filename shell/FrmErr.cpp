@@ -5,13 +5,26 @@
 #include "core/Contact.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
+#include "platform/Garde.h"
 #include "platform/Palette.h"
 #include "play/FrmDetailScor.h"
+#include "shell/FrmOp.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
 
 namespace {
+template <typename Corps>
+void sansEchec(Corps&& corps)
+{
+    try {
+        corps();
+    } catch (const FauteBanc&) {
+        throw;
+    } catch (...) {
+    }
+}
+
 // Wide enough for "Copier le message d'erreur dans presse-papiers" on one
 // line beside "Fermer".
 constexpr float Largeur = 5700;
@@ -93,33 +106,39 @@ void FrmErr::creerControles()
 
 void FrmErr::Form_Load()
 {
-    setToujoursDessus(true);
-    CentrageEcran(*this, *prog.services.ecran);
-    TimDeb.setInterval(100);
-    Show();
+    // The window that shows failures must not report its own: each step
+    // that fails is skipped and the next one runs.
+    sansEchec([this] { setToujoursDessus(true); });
+    sansEchec([this] { CentrageEcran(*this, *prog.services.ecran); });
+    sansEchec([this] { TimDeb.setInterval(100); });
+    sansEchec([this] { Show(); });
 }
 
 void FrmErr::TimDeb_Timer()
 {
-    ++E.NbFenetresErreur;
+    sansEchec([this] { ++E.NbFenetresErreur; });
     if (E.NbFenetresErreur == 3) {
-        E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
-        prog.BoiteMessage(ServiceMessages::Critique);
+        sansEchec([this] {
+            E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
+            prog.BoiteMessage(ServiceMessages::Critique);
+        });
         prog.terminer();
         return;
     }
-    c.T1->setPlainText(texteRapport(E));
+    sansEchec([this] { c.T1->setPlainText(texteRapport(E)); });
     TimDeb.setInterval(0);
 }
 
 void FrmErr::CmdCopier_Click()
 {
-    RenvoiFocus(*this);
-    prog.services.pressePapiers->effacer();
-    // The text box shows lines; the clipboard gets them with the game's line breaks.
-    QString texte = c.T1->toPlainText();
-    texte.replace(QLatin1Char('\n'), E.SautLigne);
-    prog.services.pressePapiers->mettreTexte(texte);
+    sansEchec([this] { RenvoiFocus(*this); });
+    sansEchec([this] { prog.services.pressePapiers->effacer(); });
+    sansEchec([this] {
+        // The text box shows lines; the clipboard gets them with the game's line breaks.
+        QString texte = c.T1->toPlainText();
+        texte.replace(QLatin1Char('\n'), E.SautLigne);
+        prog.services.pressePapiers->mettreTexte(texte);
+    });
 }
 
 void FrmErr::CmdFerme_Click() { Unload(); }
@@ -139,6 +158,10 @@ void FrmErr::Form_Unload(int&)
         if (prog.frmQuest().Charge())
             prog.frmQuest().Unload();
         else
+            prog.frmCJeu().setEnabled(true);
+        break;
+    case 112: // the options window: shown all the same, unless it could not be built
+        if (prog.frmOp().ChargementAbandonne() && !prog.frmOp().Charge())
             prog.frmCJeu().setEnabled(true);
         break;
     case 109: // home screen

@@ -1,5 +1,7 @@
 #include "board/FrmCJeu.h"
 #include "board/modele/Partie.h"
+#include "core/Fichiers.h"
+#include "shell/Frm2Dem.h"
 #include "questions/Frm3Charge.h"
 #include "questions/modele/FichierQuestions.h"
 #include "shell/FrmErr.h"
@@ -34,6 +36,12 @@ private slots:
     void invitationAEnregistrer_data();
     void invitationAEnregistrer();
     void dossierNonInscriptible();
+    void nomsEtTitres_data();
+    void nomsEtTitres();
+    void echecEnregistrement_data();
+    void echecEnregistrement();
+    void refusRedessine_data();
+    void refusRedessine();
 };
 
 namespace {
@@ -222,7 +230,7 @@ void TestParties::unJoueurEnregistrePuisRepris()
         QVERIFY(a.enregistrement);
         QCOMPARE(a.titre, TitreEnregistrer);
         QCOMPARE(a.dossier, dossier);
-        QCOMPARE(a.nomPropose, QStringLiteral("Partie 1"));
+        QCOMPARE(a.nomPropose, QStringLiteral("Partie 1.par"));
         QCOMPARE(a.filtre, Filtre);
 
         fichier = banc.lireFichier(QStringLiteral("Ma partie.par"));
@@ -313,9 +321,14 @@ void TestParties::deuxJoueursEnregistrePuisRepris()
 
     Banc banc;
     FrmCJeu& p = plateau(banc, 1, QStringLiteral("Solène"));
-    ecrire(banc, QStringLiteral("Duo.par"), fichier);
-    ouvrirFichier(banc, banc.chemin(QStringLiteral("Duo.par")));
+    QVERIFY(QDir(banc.dossier.path()).mkdir(QStringLiteral("parties")));
+    ecrire(banc, QStringLiteral("parties/Duo.par"), fichier);
+    ouvrirFichier(banc, banc.chemin(QStringLiteral("parties/Duo.par")));
     const EtatPartage& E = banc.E();
+    // The folder and the file's name, for the next save.
+    const QString dossierParties = QDir(banc.dossier.path()).absoluteFilePath(QStringLiteral("parties")) + '/';
+    QCOMPARE(E.DossierParties, dossierParties);
+    QCOMPARE(p.FichierPartie, QStringLiteral("Duo.par"));
     QCOMPARE(E.TypePartie, 2);
     QCOMPARE(E.JoueurQuiJoue, 2);
     QCOMPARE(E.NomJ3, QStringLiteral("Zoé, \"la\""));
@@ -344,6 +357,13 @@ void TestParties::deuxJoueursEnregistrePuisRepris()
     clic(p, fleche(0));
     QCOMPARE(marche(banc, 2), QStringList({"1", "2"}));
     QCOMPARE(Banc::texte(p, "LblPos1"), QStringLiteral("3"));
+
+    // The next save proposes the opened file, in its folder.
+    apresReponse(banc);
+    banc.d.dialogues->prevoir(std::nullopt);
+    clic(p, QStringLiteral("CmdEnregistre"));
+    QCOMPARE(banc.d.dialogues->appels().last().dossier, dossierParties);
+    QCOMPARE(banc.d.dialogues->appels().last().nomPropose, QStringLiteral("Duo.par"));
     QVERIFY(banc.messagesEnOrdre());
 }
 
@@ -411,7 +431,7 @@ void TestParties::autreQuestionnaire()
     apresReponse(banc);
     banc.d.dialogues->prevoir(std::nullopt);
     clic(p, QStringLiteral("CmdEnregistre"));
-    QCOMPARE(banc.d.dialogues->appels().last().nomPropose, QStringLiteral("Partie %1").arg(chargements + 1));
+    QCOMPARE(banc.d.dialogues->appels().last().nomPropose, QStringLiteral("Partie %1.par").arg(chargements + 1));
     QVERIFY(banc.messagesEnOrdre());
 }
 
@@ -420,6 +440,7 @@ void TestParties::fichierRefuse_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<int>("numero");
+    QTest::addColumn<bool>("ouvert"); // the file could be opened: its name is kept
 
     const QByteArray bon = deuxJoueursEnCours();
     QList<QByteArray> l = bon.split('\n');
@@ -428,21 +449,21 @@ void TestParties::fichierRefuse_data()
         m[ligne - 1] = valeur + '\r';
         return m.join('\n');
     };
-    QTest::newRow("a line missing") << "a.par" << l.mid(0, 26).join('\n') << 62;
-    QTest::newRow("number out of range") << "a.par" << avec(4, "300") << 6;
-    QTest::newRow("text for a number") << "a.par" << avec(9, "trois") << 13;
-    QTest::newRow("first line 3") << "a.par" << avec(1, "3") << 5;
-    QTest::newRow("questionnaire 7") << "a.par" << avec(2, "7") << 5;
-    QTest::newRow("wedge line short") << "a.par" << avec(26, "N1100") << 13;
-    QTest::newRow("square 80") << "a.par" << avec(24, "80") << 5;
-    QTest::newRow("unknown heading") << "a.par" << avec(22, "9-9") << 5;
-    QTest::newRow("token off the board") << "a.par" << avec(18, "20000") << 5;
-    QTest::newRow("line far too long") << "a.par" << avec(5, QByteArray(5000, 'x')) << 5;
-    QTest::newRow("far larger than a game") << "a.par" << bon + QByteArray(1 << 20, 'x') << 5;
-    QTest::newRow("short title, game unfinished") << "a.p" << bon << 5;
-    QTest::newRow("no such file") << "absent.par" << QByteArray() << 53;
-    QTest::newRow("a folder") << "dossier.par" << QByteArray() << 75;
-    QTest::newRow("a pipe") << "tube.par" << QByteArray() << 75;
+    QTest::newRow("a line missing") << "a.par" << l.mid(0, 26).join('\n') << 62 << true;
+    QTest::newRow("number out of range") << "a.par" << avec(4, "300") << 6 << true;
+    QTest::newRow("text for a number") << "a.par" << avec(9, "trois") << 13 << true;
+    QTest::newRow("first line 3") << "a.par" << avec(1, "3") << 5 << true;
+    QTest::newRow("questionnaire 7") << "a.par" << avec(2, "7") << 5 << true;
+    QTest::newRow("wedge line short") << "a.par" << avec(26, "N1100") << 13 << true;
+    QTest::newRow("square 80") << "a.par" << avec(24, "80") << 5 << true;
+    QTest::newRow("unknown heading") << "a.par" << avec(22, "9-9") << 5 << true;
+    QTest::newRow("token off the board") << "a.par" << avec(18, "20000") << 5 << true;
+    QTest::newRow("line far too long") << "a.par" << avec(5, QByteArray(5000, 'x')) << 5 << true;
+    QTest::newRow("far larger than a game") << "a.par" << bon + QByteArray(1 << 20, 'x') << 5 << true;
+    QTest::newRow("short title, game unfinished") << "a.p" << bon << 5 << true;
+    QTest::newRow("no such file") << "absent.par" << QByteArray() << 53 << false;
+    QTest::newRow("a folder") << "dossier.par" << QByteArray() << 75 << false;
+    QTest::newRow("a pipe") << "tube.par" << QByteArray() << 75 << false;
 }
 
 void TestParties::fichierRefuse()
@@ -450,24 +471,33 @@ void TestParties::fichierRefuse()
     QFETCH(QString, nom);
     QFETCH(QByteArray, octets);
     QFETCH(int, numero);
+    QFETCH(bool, ouvert);
     Banc banc;
-    plateau(banc, 1, QStringLiteral("Solène"));
+    FrmCJeu& p = plateau(banc, 1, QStringLiteral("Solène"));
     // A game in progress with wedges on both sides, from a good file.
     ecrire(banc, QStringLiteral("bon.par"), unJoueurEnCours());
     ouvrirFichier(banc, banc.chemin(QStringLiteral("bon.par")));
     ecrire(banc, QStringLiteral("deux.par"), deuxJoueursEnCours());
     ouvrirFichier(banc, banc.chemin(QStringLiteral("deux.par")));
     QVERIFY(!banc.prog->frmErr().Charge());
-    const QStringList avant = photo(banc);
+    // The message texts are written again for the restored game (below).
+    auto sansMessages = [](QStringList l) {
+        l.removeIf([](const QString& x) { return x.startsWith(QLatin1String("LblInfo")); });
+        return l;
+    };
+    const QStringList avant = sansMessages(photo(banc));
 
+    // The refused file sits in a folder of its own.
+    QVERIFY(QDir(banc.dossier.path()).mkdir(QStringLiteral("refus")));
+    const QString relatif = QStringLiteral("refus/") + nom;
     if (nom == QLatin1String("dossier.par"))
-        QVERIFY(QDir(banc.dossier.path()).mkdir(nom));
+        QVERIFY(QDir(banc.dossier.path()).mkdir(relatif));
     else if (nom == QLatin1String("tube.par"))
-        QCOMPARE(::mkfifo(QFile::encodeName(banc.chemin(nom)).constData(), 0644), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(banc.chemin(relatif)).constData(), 0644), 0);
     else if (nom != QLatin1String("absent.par"))
-        ecrire(banc, nom, octets);
+        ecrire(banc, relatif, octets);
     banc.d.messages->prevoir(ServiceMessages::OK, TexteRefus);
-    ouvrirFichier(banc, banc.chemin(nom));
+    ouvrirFichier(banc, banc.chemin(relatif));
 
     QCOMPARE(banc.d.messages->boites().size(), 1);
     const MessagesScriptes::Boite boite = banc.d.messages->boites().last();
@@ -477,7 +507,13 @@ void TestParties::fichierRefuse()
     QCOMPARE(int(banc.E().NumeroInterne), 104);
     QCOMPARE(int(banc.E().NumeroErreur), numero);
     QVERIFY(banc.prog->frmErr().Charge());
-    QCOMPARE(photo(banc), avant);
+    QCOMPARE(sansMessages(photo(banc)), avant);
+    // Player 2's turn comes back, without the saved text.
+    QCOMPARE(Banc::texte(p, "LblInfo1"), QStringLiteral("Reprise"));
+    QCOMPARE(Banc::texte(p, "LblInfo2"), QStringLiteral("C' est Zoé, \"la\" qui\r\nlance le dé.\r\n"));
+    // The folder chosen stays; the name follows a file that could be opened.
+    QCOMPARE(banc.E().DossierParties, QDir(banc.dossier.path()).absoluteFilePath(QStringLiteral("refus")) + '/');
+    QCOMPARE(p.FichierPartie, ouvert ? nom : QStringLiteral("deux.par"));
     QVERIFY(banc.messagesEnOrdre());
 }
 
@@ -556,8 +592,209 @@ void TestParties::dossierNonInscriptible()
     QCOMPARE(banc.lireFichier(QStringLiteral("parties/ancienne.par")), ancienne);
     QCOMPARE(QDir(QFileInfo(chemin).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("ancienne.par")});
-    QCOMPARE(p.PartieModifiee, 0);
+    QCOMPARE(p.PartieModifiee, 1); // not on disk: closing will ask
     QVERIFY(actif(p, "CmdEnregistre"));
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestParties::nomsEtTitres_data()
+{
+    QTest::addColumn<QString>("fichier"); // the name chosen in the dialog, empty for the proposal
+    QTest::addColumn<QString>("titre");   // the name the board shows after opening it
+    QTest::newRow("the proposal") << QString() << "Partie 1";
+    QTest::newRow("typed without the extension") << "Partie 2" << "Partie 2";
+    QTest::newRow("extension in capitals") << "Duo.PAR" << "Duo";
+    QTest::newRow("a dot in the name") << "Partie du 3.5" << "Partie du 3.5";
+}
+
+// The proposal carries ".par", so that the open dialog's filter lists the
+// file; a name typed without it is written as typed. Either way the board
+// shows the game's name whole when the file is opened again.
+void TestParties::nomsEtTitres()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, titre);
+    Banc banc;
+    FrmCJeu& p = plateau(banc, 1, QStringLiteral("Solène"));
+    lancer(banc, 3);
+    clic(p, fleche(0));
+    marche(banc);
+    apresReponse(banc);
+
+    const QString nom = fichier.isEmpty() ? QStringLiteral("Partie 1.par") : fichier;
+    banc.d.dialogues->prevoir(banc.chemin(nom));
+    clic(p, QStringLiteral("CmdEnregistre"));
+    QCOMPARE(banc.d.dialogues->appels().last().nomPropose, QStringLiteral("Partie 1.par"));
+    QCOMPARE(QDir(banc.dossier.path()).entryList({QStringLiteral("*.par")}, QDir::Files).contains(nom),
+             nom.endsWith(QLatin1String(".par"), Qt::CaseInsensitive));
+    QVERIFY(Partie::lire(banc.lireFichier(nom)).fiche);
+    QCOMPARE(p.FichierPartie, banc.chemin(nom));
+
+    ecrire(banc, nom, banc.lireFichier(nom));
+    ouvrirFichier(banc, banc.chemin(nom));
+    QVERIFY(!banc.prog->frmErr().Charge());
+    QCOMPARE(Banc::texte(p, "LblInfo2"),
+             QStringLiteral("\r\n") + titre + QStringLiteral("\r\nenregistré le:\r\n05/03/2026\r\n14:07:09"));
+    QCOMPARE(p.FichierPartie, nom);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+namespace {
+// Every write of a data file fails while it lives, as on a full disk.
+struct DisquePlein {
+    DisquePlein()
+    {
+        Fichiers::injecterEchec([](Fichiers::Etape e) { return e == Fichiers::Etape::Ecriture; });
+    }
+    ~DisquePlein() { Fichiers::injecterEchec({}); }
+};
+} // namespace
+
+void TestParties::echecEnregistrement_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("annule"); // the save dialog is cancelled instead
+    QTest::newRow("button, write fails") << "bouton" << false;
+    QTest::newRow("closing prompt, write fails") << "CmdQuitte" << false;
+    QTest::newRow("close image, write fails") << "But2" << false;
+    QTest::newRow("new game prompt, write fails") << "CmdNew" << false;
+    QTest::newRow("open prompt, write fails") << "CmdOuvre" << false;
+    QTest::newRow("closing prompt, dialog cancelled") << "CmdQuitte" << true;
+    QTest::newRow("new game prompt, dialog cancelled") << "CmdNew" << true;
+    QTest::newRow("open prompt, dialog cancelled") << "CmdOuvre" << true;
+}
+
+// A save that fails is reported and leaves the game marked as changed; when
+// the closing prompt or the open's prompt asked for it, that closing or that
+// open stops and the board stays as it was. A cancelled dialog lets them go on.
+void TestParties::echecEnregistrement()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, annule);
+    Banc banc;
+    FrmCJeu& p = plateau(banc, 1, QStringLiteral("Solène"));
+    lancer(banc, 3);
+    clic(p, fleche(0));
+    marche(banc);
+    apresReponse(banc);
+    ecrire(banc, QStringLiteral("deux.par"), deuxJoueursEnCours());
+    const QStringList avant = photo(banc);
+    const int ecrituresAvant = banc.d.reglages->ecritures;
+    const QString cible = banc.chemin(QStringLiteral("Partie 1.par"));
+
+    {
+        std::optional<DisquePlein> plein;
+        if (!annule)
+            plein.emplace();
+        const bool fermeture = route != QLatin1String("bouton") && route != QLatin1String("CmdOuvre");
+        if (route == QLatin1String("CmdOuvre"))
+            banc.d.messages->prevoir(ServiceMessages::Oui,
+                                     QStringLiteral("Enregistrer les modifications apportées à la partie ?"));
+        else if (fermeture)
+            banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("Voulez-vous enregistrer la partie"));
+        banc.d.dialogues->prevoir(annule ? std::nullopt : std::optional<QString>(cible));
+        if (annule && route == QLatin1String("CmdOuvre"))
+            banc.d.dialogues->prevoir(banc.chemin(QStringLiteral("deux.par")));
+        clic(p, route == QLatin1String("bouton") ? QStringLiteral("CmdEnregistre") : route);
+        banc.horloge->advance(400); // " Quitter" closes 350 ms after its click
+    }
+
+    if (annule) {
+        // The Part's way: the closing or the open goes on, the game counted as unchanged.
+        QVERIFY(!banc.prog->frmErr().Charge());
+        if (route == QLatin1String("CmdOuvre")) {
+            QCOMPARE(banc.E().TypePartie, 2);
+            QCOMPARE(p.PartieModifiee, 0);
+        } else {
+            QVERIFY(!p.Charge());
+            QCOMPARE(banc.prog->frm2Dem().Charge(), route == QLatin1String("CmdNew"));
+            QVERIFY(banc.d.reglages->ecritures > ecrituresAvant);
+        }
+        QVERIFY(banc.messagesEnOrdre());
+        return;
+    }
+
+    // Reported, nothing written, and the board exactly as it was: still
+    // changed, the save still offered.
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(int(banc.E().NumeroInterne), 103);
+    QVERIFY(!QFileInfo::exists(cible));
+    QVERIFY(p.Visible());
+    QCOMPARE(photo(banc), avant);
+    QCOMPARE(banc.d.dialogues->appels().size(), 1); // the open's dialog never came
+    QCOMPARE(banc.d.reglages->ecritures, ecrituresAvant);
+    QVERIFY(!banc.prog->frm2Dem().Charge());
+    QCOMPARE(p.NouvellePartie, 0);
+    banc.horloge->advance(1000);
+    QCOMPARE(banc.d.fin->fins, 0);
+
+    // " Quitter" asks again; No closes and ends the program.
+    banc.d.messages->prevoir(ServiceMessages::Non, QStringLiteral("Voulez-vous enregistrer la partie"));
+    clic(p, QStringLiteral("CmdQuitte"));
+    banc.horloge->advance(1000);
+    QVERIFY(!p.Charge());
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestParties::refusRedessine_data()
+{
+    QTest::addColumn<int>("joueurs");
+    QTest::addColumn<double>("tirage"); // 0.2: player 1 starts, 0.7: player 2
+    QTest::addColumn<bool>("finie");    // a finished game, opened from a file, is on the board
+    QTest::newRow("two players, player 1 to play") << 2 << 0.2 << false;
+    QTest::newRow("two players, player 2 to play") << 2 << 0.7 << false;
+    QTest::newRow("two players, finished") << 2 << 0.2 << true;
+    QTest::newRow("one player") << 1 << 0.2 << false;
+}
+
+// After a refused file the game on the board is drawn again as an open draws
+// it: a two-player game in progress is taken up with "Reprise", whose turn it
+// is and the to-play markers; a finished one or a one-player game keeps its texts.
+void TestParties::refusRedessine()
+{
+    QFETCH(int, joueurs);
+    QFETCH(double, tirage);
+    QFETCH(bool, finie);
+    Banc banc;
+    FrmCJeu& p = PlateauAide::ouvrir(banc, joueurs, tirage);
+    if (finie) {
+        ecrire(banc, QStringLiteral("finie.par"), deuxJoueursEnCours("2", "1"));
+        ouvrirFichier(banc, banc.chemin(QStringLiteral("finie.par")));
+    }
+    const QString info1 = Banc::texte(p, "LblInfo1"), info2 = Banc::texte(p, "LblInfo2");
+    const int qui = banc.E().JoueurQuiJoue;
+    QCOMPARE(qui, finie ? 2 : (joueurs == 1 ? 0 : (tirage < 0.5 ? 1 : 2)));
+
+    // The file is refused on its last line, once the board has taken most of it.
+    QList<QByteArray> l = unJoueurEnCours().split('\n');
+    ecrire(banc, QStringLiteral("mauvais.par"), l.mid(0, 14).join('\n'));
+    banc.d.messages->prevoir(ServiceMessages::OK, TexteRefus);
+    ouvrirFichier(banc, banc.chemin(QStringLiteral("mauvais.par")));
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(int(banc.E().TypePartie), joueurs);
+    QCOMPARE(int(banc.E().JoueurQuiJoue), qui);
+
+    if (joueurs == 2 && !finie) {
+        const QString nom = qui == 1 ? banc.E().NomJ2 : banc.E().NomJ3;
+        QCOMPARE(Banc::texte(p, "LblInfo1"), QStringLiteral("Reprise"));
+        QCOMPARE(Banc::texte(p, "LblInfo2"), QStringLiteral("C' est ") + nom + QStringLiteral(" qui\r\nlance le dé.\r\n"));
+    } else {
+        QCOMPARE(Banc::texte(p, "LblInfo1"), info1);
+        QCOMPARE(Banc::texte(p, "LblInfo2"), info2);
+    }
+    const bool marqueur1 = joueurs == 1 || finie || qui == 1;
+    const bool marqueur2 = joueurs == 2 && (finie || qui != 1);
+    QCOMPARE(visible(p, "Img1Ora"), marqueur1);
+    QCOMPARE(visible(p, "Img2Ora"), marqueur2);
+    QCOMPARE(visible(p, "Img1Gris"), joueurs == 2 && !marqueur1);
+    QCOMPARE(visible(p, "Img2Gris"), joueurs == 2 && !marqueur2);
+    QCOMPARE(visible(p, "LblJ2"), joueurs == 2);
+    if (joueurs == 2)
+        QVERIFY(visible(p, "CamB"));
+    else
+        QVERIFY(left(p, "CamB") >= p.Width());
+    QCOMPARE(actif(p, "CmdLance"), !finie);
     QVERIFY(banc.messagesEnOrdre());
 }
 

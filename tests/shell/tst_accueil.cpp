@@ -199,6 +199,10 @@ void TestAccueil::nomVide_data()
     QTest::newRow("deux joueurs, premier vide") << 2 << "Ana" << "" << "Cyd" << "TxtJ2";
     QTest::newRow("deux joueurs, les deux vides") << 2 << "Ana" << "" << "" << "TxtJ2";
     QTest::newRow("deux joueurs, second vide") << 2 << "Ana" << "Bo" << "" << "TxtJ3";
+    // Blanks only are no name either.
+    QTest::newRow("un joueur, blancs") << 1 << "   " << "Bo" << "Cyd" << "TxtJ1";
+    QTest::newRow("deux joueurs, premier en blancs") << 2 << "Ana" << "        " << "Cyd" << "TxtJ2";
+    QTest::newRow("deux joueurs, second en blancs") << 2 << "Ana" << "Bo" << " " << "TxtJ3";
 }
 
 void TestAccueil::nomVide()

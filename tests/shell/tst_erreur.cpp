@@ -4,6 +4,7 @@
 #include "support/Banc.h"
 
 #include <QPlainTextEdit>
+#include <stdexcept>
 
 // The error report and the error window's follow-ups.
 class TestErreur : public QObject {
@@ -17,7 +18,36 @@ private slots:
     void deuxRapportsUneOuverture();
     void toucheDuFocFerme_data();
     void toucheDuFocFerme();
+    void copieLeRapportAffiche();
+    void centreeSurLEcran_data();
+    void centreeSurLEcran();
+    void echecsPropresIgnores_data();
+    void echecsPropresIgnores();
 };
+
+namespace {
+// Services that fail when the error window uses them.
+class EcranEnPanne : public EcranFixe {
+public:
+    float largeurTwips() const override { throw std::runtime_error("screen"); }
+};
+class PressePapiersEnPanne : public PressePapiersMemoire {
+public:
+    void effacer() override
+    {
+        if (effacementEnPanne)
+            throw ErreurExecution(ErreurExecution::ArgumentIncorrect);
+        PressePapiersMemoire::effacer();
+    }
+    void mettreTexte(const QString& texte) override
+    {
+        if (!effacementEnPanne)
+            throw std::runtime_error("clipboard");
+        PressePapiersMemoire::mettreTexte(texte);
+    }
+    bool effacementEnPanne = true;
+};
+} // namespace
 
 void TestErreur::rapportAffiche()
 {
@@ -146,6 +176,118 @@ void TestErreur::toucheDuFocFerme()
     QVERIFY(foc->hasFocus());
     QTest::keyClick(foc, Qt::Key(touche));
     QVERIFY(!err.Charge());
+}
+
+// Two reports while the window is open: "Copier" copies the one shown, the
+// first, not the newer one that only decides the follow-up.
+void TestErreur::copieLeRapportAffiche()
+{
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.SignalementErreur(113, ErreurExecution(6));
+    banc.horloge->advance(100);
+    const QString premier = FrmErr::texteRapport(p.etat);
+    p.SignalementErreur(107, ErreurExecution(53));
+    banc.horloge->advance(100);
+    Banc::cliquer(p.frmErr(), "CmdCopier");
+    QCOMPARE(banc.d.pressePapiers->contenu, premier);
+    QVERIFY(banc.d.pressePapiers->contenu.contains("Interne: 113"));
+}
+
+void TestErreur::centreeSurLEcran_data()
+{
+    QTest::addColumn<int>("largeurPx");
+    QTest::addColumn<int>("hauteurPx");
+    QTest::newRow("1280 x 1024") << 1280 << 1024;
+    QTest::newRow("800 x 600") << 800 << 600;
+}
+
+void TestErreur::centreeSurLEcran()
+{
+    QFETCH(int, largeurPx);
+    QFETCH(int, hauteurPx);
+    Banc banc;
+    banc.d.ecran->largeur = float(largeurPx) * 15;
+    banc.d.ecran->hauteur = float(hauteurPx) * 15;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.SignalementErreur(113, ErreurExecution(6));
+    FrmErr& err = p.frmErr();
+    QCOMPARE(err.Left(), (banc.d.ecran->largeur - err.Width()) / 2);
+    QCOMPARE(err.Top(), (banc.d.ecran->hauteur - err.Height()) / 2);
+    // On the screen, in pixels, where the window says.
+    const QRect g = err.fenetre()->frameGeometry();
+    QVERIFY2(qAbs(g.center().x() - largeurPx / 2) <= 1 && qAbs(g.center().y() - hauteurPx / 2) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+}
+
+void TestErreur::echecsPropresIgnores_data()
+{
+    QTest::addColumn<QString>("ou");
+    QTest::newRow("load: the screen size fails") << "chargement";
+    QTest::newRow("copy: clearing fails") << "effacer";
+    QTest::newRow("copy: putting the text fails") << "mettre";
+    QTest::newRow("start tick: the last box fails") << "boite";
+}
+
+// A failure inside the error window's own load, start tick or copy button is
+// skipped: no new report replaces the one shown (its follow-up stays), and
+// the window goes on with its next step.
+void TestErreur::echecsPropresIgnores()
+{
+    QFETCH(QString, ou);
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.frmCJeu().Load();
+    p.frmCJeu().setEnabled(false);
+    FrmErr& err = p.frmErr();
+    if (ou == "chargement") {
+        p.services.ecran = std::make_unique<EcranEnPanne>();
+    } else if (ou == "effacer" || ou == "mettre") {
+        auto presse = std::make_unique<PressePapiersEnPanne>();
+        presse->effacementEnPanne = ou == "effacer";
+        banc.d.pressePapiers = presse.get();
+        p.services.pressePapiers = std::move(presse);
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            p.SignalementErreur(113, ErreurExecution(6));
+            banc.horloge->advance(100);
+            Banc::cliquer(err, "CmdFerme");
+        }
+        banc.d.messages->prevoir(ServiceMessages::OK, "Arrêt du programme");
+        banc.d.messages->surBoite = [](const MessagesScriptes::Boite&) { throw std::runtime_error("box"); };
+    }
+
+    p.SignalementErreur(128, ErreurExecution(53));
+    banc.horloge->advance(100);
+    if (ou == "boite") {
+        // The program ends all the same, and nothing else is reported.
+        QCOMPARE(banc.d.fin->fins, 1);
+        QCOMPARE(int(p.etat.NumeroInterne), 128);
+        banc.d.messages->surBoite = nullptr;
+        QVERIFY(banc.messagesEnOrdre());
+        return;
+    }
+    QVERIFY(err.Visible());
+    const QString rapport = FrmErr::texteRapport(p.etat);
+    QVERIFY(rapport.contains("Interne: 128"));
+    QCOMPARE(Banc::texte(err, "T1").replace("\n", "\r\n"), rapport);
+    if (ou != "chargement") {
+        Banc::cliquer(err, "CmdCopier");
+        QVERIFY(err.Visible());
+        QCOMPARE(int(p.etat.NumeroInterne), 128);
+        // Each step runs on its own: the text arrives when only the clearing failed.
+        QCOMPARE(banc.d.pressePapiers->contenu, ou == "effacer" ? rapport : QString());
+        QVERIFY(err.controle("Foc")->hasFocus());
+    }
+    QCOMPARE(int(p.etat.NbFenetresErreur), 1);
+    // The follow-up of the report shown: the board comes back.
+    Banc::cliquer(err, "CmdFerme");
+    QVERIFY(!err.Charge());
+    QVERIFY(p.frmCJeu().Enabled());
+    QCOMPARE(banc.d.fin->fins, 0);
 }
 
 QTEST_MAIN(TestErreur)

@@ -1,5 +1,6 @@
 #include "platform/Controles.h"
 #include "platform/ErreurExecution.h"
+#include "platform/Images.h"
 #include "platform/Forme.h"
 #include "play/FrmDetailScor.h"
 #include "play/FrmFin.h"
@@ -11,6 +12,7 @@
 
 #include <QtTest>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -27,11 +29,14 @@ public:
     }
     std::function<void()> panne; // what the next handler throws
     bool echouerAuChargement = false;
+    bool echouerALaConstruction = false;
     MinuterieForme TimEssai;
 
 protected:
     void creerControles() override
     {
+        if (echouerALaConstruction)
+            echouer();
         auto* b = Controle::Bouton(client(), QStringLiteral("CmdEssai"), QStringLiteral("Essai"), 0, 0, 1500, 400);
         relier(b, &QPushButton::clicked, QStringLiteral("CmdEssai_Click"), [this] { echouer(); });
         auto* l = Controle::Bouton(client(), Controle::tableau(QStringLiteral("CmdSans"), 2), QStringLiteral("Sans"), 0,
@@ -60,6 +65,10 @@ private slots:
     void echecSignale();
     void echecDansUneFenetre_data();
     void echecDansUneFenetre();
+    void chargementInterrompu_data();
+    void chargementInterrompu();
+    void optionsImpossiblesAConstruire_data();
+    void optionsImpossiblesAConstruire();
 };
 
 void TestGarde::echecSignale_data()
@@ -200,6 +209,103 @@ void TestGarde::echecDansUneFenetre()
     banc.horloge->advance(1000);
     QVERIFY(!p.frmErr().Charge());
     QCOMPARE(banc.d.fin->fins, 0);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestGarde::chargementInterrompu_data()
+{
+    QTest::addColumn<bool>("construction");
+    QTest::addColumn<int>("genre"); // 0 out_of_range, 1 ErreurExecution 53, 2 anything thrown
+    QTest::newRow("load, out of range") << false << 0;
+    QTest::newRow("load, game error") << false << 1;
+    QTest::newRow("load, not even an exception") << false << 2;
+    QTest::newRow("controls, out of range") << true << 0;
+    QTest::newRow("controls, not even an exception") << true << 2;
+}
+
+// A load that a failure stopped half way: once reported, the window shows
+// what it could, so that the player reaches its own way out. A window whose
+// controls could not be built is dropped, without an unload of its own.
+void TestGarde::chargementInterrompu()
+{
+    QFETCH(bool, construction);
+    QFETCH(int, genre);
+    Banc banc;
+    FenetreEssai f(*banc.horloge);
+    const std::vector<std::function<void()>> pannes{
+        [] { (void)std::vector<int>(3).at(7); },
+        [] { throw ErreurExecution(ErreurExecution::FichierIntrouvable); },
+        [] { throw 42; },
+    };
+    f.panne = pannes[static_cast<size_t>(genre)];
+    f.echouerAuChargement = !construction;
+    f.echouerALaConstruction = construction;
+    f.Load();
+    QVERIFY(banc.prog->frmErr().Visible());
+    QCOMPARE(int(banc.E().NumeroInterne), 112);
+    QCOMPARE(f.Charge(), !construction);
+    QCOMPARE(f.Visible(), !construction);
+    QCOMPARE(f.ChargementAbandonne(), construction);
+    if (!construction)
+        QVERIFY(f.controle("CmdEssai"));
+    // The next load starts afresh.
+    f.Unload();
+    f.panne = nullptr;
+    f.Load();
+    QVERIFY(f.Charge());
+    QVERIFY(!f.ChargementAbandonne());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestGarde::optionsImpossiblesAConstruire_data()
+{
+    QTest::addColumn<int>("genre"); // 0 std::bad_alloc, 1 ErreurExecution 53, 2 anything thrown
+    QTest::newRow("out of memory") << 0;
+    QTest::newRow("game error") << 1;
+    QTest::newRow("not even an exception") << 2;
+}
+
+// The options window cannot even build its controls (its picture fails): the
+// failure is reported with its place code, and closing the report gives the
+// board back instead of leaving it disabled under a window that never shows.
+void TestGarde::optionsImpossiblesAConstruire()
+{
+    QFETCH(int, genre);
+    Banc banc;
+    FrmCJeu& plateau = PlateauAide::ouvrir(banc, 1);
+    Programme& p = *banc.prog;
+    const QPixmap peau = Images::image(QStringLiteral("FrmOp.ImagMod"));
+    struct Remise {
+        QPixmap peau;
+        ~Remise()
+        {
+            Images::enregistrer(QStringLiteral("FrmOp.ImagMod"), [p = peau] { return p; });
+        }
+    } remise{peau};
+    Images::enregistrer(QStringLiteral("FrmOp.ImagMod"), [genre]() -> QPixmap {
+        if (genre == 0)
+            throw std::bad_alloc();
+        if (genre == 1)
+            throw ErreurExecution(ErreurExecution::FichierIntrouvable);
+        throw 42;
+    });
+
+    PlateauAide::clic(plateau, QStringLiteral("CmdOption"));
+    banc.horloge->advance(300);
+    QVERIFY(p.frmErr().Visible());
+    QCOMPARE(int(banc.E().NumeroInterne), 112);
+    QCOMPARE(int(banc.E().NumeroErreur), genre == 1 ? 53 : 5);
+    QVERIFY(!p.frmOp().Charge());
+    Banc::cliquer(p.frmErr(), QStringLiteral("CmdFerme"));
+    QVERIFY(plateau.Enabled());
+    QCOMPARE(banc.d.fin->fins, 0);
+
+    // With its picture back, the window opens and closes as usual.
+    Images::enregistrer(QStringLiteral("FrmOp.ImagMod"), [peau] { return peau; });
+    PlateauAide::clic(plateau, QStringLiteral("CmdOption"));
+    banc.horloge->advance(300);
+    QVERIFY(p.frmOp().Visible());
+    QVERIFY(!plateau.Enabled());
     QVERIFY(banc.messagesEnOrdre());
 }
 

@@ -1,0 +1,297 @@
+#include "platform/DialoguesFichiers.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <sys/stat.h>
+
+// The real file dialogs of saved games, driven from the event loop as a
+// player would fill them, and Qt's French texts loaded at start.
+class TestDialogues : public QObject {
+    Q_OBJECT
+private slots:
+    void traductionIntrouvable_data();
+    void traductionIntrouvable();
+    void ouvrirUnNomQuiNExistePas();
+    void enregistrer_data();
+    void enregistrer();
+    void annuler_data();
+    void annuler();
+    void enFrancais();
+};
+
+namespace {
+
+// Acts on the modal windows that the code under test opens, one step per
+// window, in order. A modal window no step expects is recorded and closed,
+// and after a few seconds everything is closed, so that a test never hangs.
+class Pilote : public QObject {
+public:
+    using Etape = std::function<void(QWidget*)>;
+    Pilote()
+    {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { tic(); });
+        minuterie_.start(10);
+        duree_.start();
+    }
+    void ajouter(Etape e) { etapes_.push_back(std::move(e)); }
+    QStringList imprevus;
+    bool toutFait() const { return etapes_.empty(); }
+
+private:
+    void tic()
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        if (duree_.elapsed() > 5000) {
+            imprevus << QStringLiteral("timeout on %1").arg(QString::fromLatin1(m->metaObject()->className()));
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+            return;
+        }
+        // The window a step has just answered may still be closing.
+        if (m == traite_)
+            return;
+        if (etapes_.empty()) {
+            auto* b = qobject_cast<QMessageBox*>(m);
+            imprevus << (b ? b->text() : QString::fromLatin1(m->metaObject()->className()));
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+            return;
+        }
+        Etape e = std::move(etapes_.front());
+        etapes_.pop_front();
+        traite_ = m;
+        e(m);
+    }
+    QTimer minuterie_;
+    QElapsedTimer duree_;
+    std::deque<Etape> etapes_;
+    QPointer<QWidget> traite_;
+};
+
+QFileDialog* dialogue(QWidget* m)
+{
+    auto* d = qobject_cast<QFileDialog*>(m);
+    if (!d)
+        qWarning("expected a file dialog, got %s", m->metaObject()->className());
+    return d;
+}
+
+// The dialog's own button, as Enter presses it, once the step has returned:
+// a question it asks then reaches the next step.
+void accepter(QFileDialog* d) { QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection); }
+
+QLineEdit* nomFichier(QFileDialog* d) { return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+QString texteAccepter(QFileDialog* d)
+{
+    auto* boutons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!boutons)
+        return {};
+    QPushButton* b = boutons->button(QDialogButtonBox::Open) ? boutons->button(QDialogButtonBox::Open)
+                                                             : boutons->button(QDialogButtonBox::Save);
+    return b ? b->text() : QString();
+}
+
+const QString Filtre = QStringLiteral("Tolvane (*.par)");
+
+} // namespace
+
+void TestDialogues::traductionIntrouvable_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("no folder given") << "vide";
+    QTest::newRow("folder missing") << "absent";
+    QTest::newRow("no translation in it") << "sans";
+    QTest::newRow("not a translation") << "faux";
+    QTest::newRow("a pipe by that name") << "tube";
+    QTest::newRow("a folder by that name") << "dossier";
+}
+
+// A translation that cannot be loaded leaves Qt's texts in English, without a
+// hang on a pipe and without stopping anything.
+void TestDialogues::traductionIntrouvable()
+{
+    QFETCH(QString, cas);
+    QTemporaryDir dossier;
+    const QString qm = dossier.filePath(QStringLiteral("qtbase_fr.qm"));
+    QString chemin = dossier.path();
+    if (cas == "vide") {
+        chemin.clear();
+    } else if (cas == "absent") {
+        chemin = dossier.filePath(QStringLiteral("absent"));
+    } else if (cas == "faux") {
+        QFile f(qm);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else if (cas == "tube") {
+        QCOMPARE(::mkfifo(QFile::encodeName(qm).constData(), 0644), 0);
+    } else if (cas == "dossier") {
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("qtbase_fr.qm")));
+    }
+    QVERIFY(!installerTraductionQt(chemin));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+}
+
+// The open dialog does not ask for an existing file: a typed name that does
+// not exist comes back to the game, which refuses it with its own message.
+void TestDialogues::ouvrirUnNomQuiNExistePas()
+{
+    QTemporaryDir dossier;
+    Pilote pilote;
+    QString titre, repertoire;
+    QStringList filtres;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        titre = d->windowTitle();
+        repertoire = d->directory().absolutePath();
+        filtres = d->nameFilters();
+        nomFichier(d)->setText(QStringLiteral("absente.par"));
+        accepter(d);
+    });
+    DialoguesQt dialogues;
+    const std::optional<QString> choix =
+        dialogues.ouvrir(QStringLiteral("Ouvrir une partie enregistrée ..."), dossier.path() + '/', Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QCOMPARE(titre, QStringLiteral("Ouvrir une partie enregistrée ..."));
+    QCOMPARE(repertoire, QDir(dossier.path()).absolutePath());
+    QCOMPARE(filtres, QStringList{Filtre});
+    QVERIFY(choix);
+    QCOMPARE(*choix, dossier.filePath(QStringLiteral("absente.par")));
+}
+
+void TestDialogues::enregistrer_data()
+{
+    QTest::addColumn<QString>("propose");  // the game's proposal; "<path>" for the full path of the last save
+    QTest::addColumn<QString>("tape");     // what the player types, empty to keep the proposal
+    QTest::addColumn<QString>("attendu");  // the file name returned
+    QTest::newRow("the proposal kept") << "Partie 1.par" << "" << "Partie 1.par";
+    QTest::newRow("typed without an extension") << "Partie 1.par" << "Ma partie" << "Ma partie";
+    QTest::newRow("the last save's full path") << "<path>" << "" << "Ancienne.par";
+}
+
+void TestDialogues::enregistrer()
+{
+    QFETCH(QString, propose);
+    QFETCH(QString, tape);
+    QFETCH(QString, attendu);
+    QTemporaryDir dossier;
+    if (propose == "<path>")
+        propose = dossier.filePath(QStringLiteral("Ancienne.par"));
+    Pilote pilote;
+    QString affiche, repertoire;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+        affiche = nomFichier(d)->text();
+        repertoire = d->directory().absolutePath();
+        if (!tape.isEmpty())
+            nomFichier(d)->setText(tape);
+        accepter(d);
+    });
+    DialoguesQt dialogues;
+    const std::optional<QString> choix = dialogues.enregistrer(QStringLiteral("Enregistrer la partie sous ..."),
+                                                               dossier.path() + '/', propose, Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QCOMPARE(affiche, QFileInfo(propose).fileName());
+    QCOMPARE(repertoire, QDir(dossier.path()).absolutePath());
+    QVERIFY(choix);
+    QCOMPARE(*choix, dossier.filePath(attendu));
+}
+
+void TestDialogues::annuler_data()
+{
+    QTest::addColumn<bool>("ouvrir");
+    QTest::newRow("open") << true;
+    QTest::newRow("save") << false;
+}
+
+void TestDialogues::annuler()
+{
+    QFETCH(bool, ouvrir);
+    QTemporaryDir dossier;
+    Pilote pilote;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        nomFichier(d)->setText(QStringLiteral("x.par"));
+        d->reject();
+    });
+    DialoguesQt dialogues;
+    const std::optional<QString> choix =
+        ouvrir ? dialogues.ouvrir(QStringLiteral("Ouvrir"), dossier.path(), Filtre)
+               : dialogues.enregistrer(QStringLiteral("Enregistrer"), dossier.path(), QStringLiteral("a.par"), Filtre);
+    QVERIFY(pilote.toutFait());
+    QVERIFY(!choix);
+}
+
+// With Qt's French texts loaded the dialogs and the question before replacing
+// a file read French; Yes replaces the file.
+void TestDialogues::enFrancais()
+{
+    const QString traductions = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(traductions).filePath(QStringLiteral("qtbase_fr.qm"))))
+        QSKIP("Qt's French translation is not installed");
+    QVERIFY(installerTraductionQt(traductions));
+
+    QTemporaryDir dossier;
+    QFile existant(dossier.filePath(QStringLiteral("Partie 1.par")));
+    QVERIFY(existant.open(QIODevice::WriteOnly));
+    existant.close();
+
+    Pilote pilote;
+    QString bouton, libelle, question;
+    QStringList reponses;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        bouton = texteAccepter(d);
+        if (auto* l = d->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            libelle = l->text();
+        accepter(d);
+    });
+    pilote.ajouter([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        QVERIFY(b);
+        question = b->text();
+        for (QAbstractButton* r : b->buttons())
+            reponses << r->text();
+        b->button(QMessageBox::Yes)->click();
+    });
+    DialoguesQt dialogues;
+    const std::optional<QString> choix = dialogues.enregistrer(QStringLiteral("Enregistrer la partie sous ..."),
+                                                               dossier.path(), QStringLiteral("Partie 1.par"), Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QVERIFY(choix);
+    QCOMPARE(*choix, existant.fileName());
+    QCOMPARE(bouton, QStringLiteral("&Enregistrer"));
+    QCOMPARE(libelle, QStringLiteral("&Nom de fichier :"));
+    QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
+    reponses.sort();
+    QCOMPARE(reponses, (QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui")}));
+}
+
+QTEST_MAIN(TestDialogues)
+#include "tst_dialogues.moc"
