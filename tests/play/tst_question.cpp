@@ -19,6 +19,8 @@ private slots:
     void placement();
     void notice_data();
     void notice();
+    void noticeDeuxJoueurs_data();
+    void noticeDeuxJoueurs();
     void clignotement();
     void verdict_data();
     void verdict();
@@ -28,6 +30,8 @@ private slots:
     void sansDecompte();
     void erreurAuChargement();
     void glisser();
+    void focusApresVerdict_data();
+    void focusApresVerdict();
     void choixDeuxJoueurs_data();
     void choixDeuxJoueurs();
     void choixAvantLAnnonce();
@@ -86,29 +90,37 @@ QColor couleur(const Forme& f, const char* nom)
 void TestQuestion::placement_data()
 {
     QTest::addColumn<int>("joueurs");
-    QTest::addColumn<float>("ecart");  // token's Top minus the centre marker's Top
+    QTest::addColumn<int>("joueur"); // JoueurQuiJoue
+    QTest::addColumn<float>("ecart");  // playing token's Top minus the centre marker's Top
     QTest::addColumn<float>("decalage");
-    QTest::newRow("red token level with the centre: below the middle") << 1 << 0.0f << 2200.0f;
-    QTest::newRow("red token one twip lower: above") << 1 << 1.0f << -2200.0f;
-    QTest::newRow("red token higher: below") << 1 << -3000.0f << 2200.0f;
-    QTest::newRow("blue token lower: above") << 2 << 2500.0f << -2200.0f;
+    QTest::newRow("red token level with the centre: below the middle") << 1 << 0 << 0.0f << 2200.0f;
+    QTest::newRow("red token one twip lower: above") << 1 << 0 << 1.0f << -2200.0f;
+    QTest::newRow("red token higher: below") << 1 << 0 << -3000.0f << 2200.0f;
+    QTest::newRow("player 1, red token lower: above") << 2 << 1 << 2500.0f << -2200.0f;
+    QTest::newRow("player 1, red token higher: below") << 2 << 1 << -2500.0f << 2200.0f;
+    QTest::newRow("player 2, blue token lower: above") << 2 << 2 << 2500.0f << -2200.0f;
+    QTest::newRow("player 2, blue token higher: below") << 2 << 2 << -2500.0f << 2200.0f;
 }
 
 void TestQuestion::placement()
 {
     QFETCH(int, joueurs);
+    QFETCH(int, joueur);
     QFETCH(float, ecart);
     QFETCH(float, decalage);
     Banc banc;
     FrmCJeu& p = plateau(banc, joueurs);
+    banc.E().JoueurQuiJoue = static_cast<std::uint8_t>(joueur);
     // The other token stands far the other way: only the playing one counts.
-    const QString pion = joueurs == 2 ? QStringLiteral("CamB") : QStringLiteral("CamR");
+    const QString pion = joueur == 2 ? QStringLiteral("CamB") : QStringLiteral("CamR");
     Controle::setTop(controle(p, pion), top(p, "Lab(0)") + ecart);
     if (joueurs == 2)
-        Controle::setTop(controle(p, "CamR"), top(p, "Lab(0)") - ecart);
+        Controle::setTop(controle(p, joueur == 2 ? "CamR" : "CamB"), top(p, "Lab(0)") - ecart);
     FrmQuest& q = poser(banc, "CasN", "QueB");
     QCOMPARE(q.Left(), p.Left() + (p.Width() - q.Width()) / 2);
     QCOMPARE(q.Top(), p.Top() + (p.Height() - q.Height()) / 2 + decalage);
+    // The window covers half the board, never the die of the roll.
+    QCOMPARE(desCaches(p, q), QList<int>());
 }
 
 void TestQuestion::notice_data()
@@ -152,6 +164,43 @@ void TestQuestion::notice()
         QCOMPARE(Banc::texte(q, "LblCam"), " Attention !" + S + "Question" + S + "valant pour" + S + "un camembert");
     attendreQuestion(banc);
     QVERIFY(Banc::texte(q, "LblQue").contains(categorie + " n°1,"));
+}
+
+void TestQuestion::noticeDeuxJoueurs_data()
+{
+    QTest::addColumn<int>("joueur");       // JoueurQuiJoue
+    QTest::addColumn<QList<int>>("tenus");  // wedges of the player who answers
+    QTest::addColumn<bool>("montre");
+    const QList<int> six{0, 1, 2, 3, 4, 5};
+    QTest::newRow("player 1 lacks the wedge") << 1 << QList<int>{0} << true;
+    QTest::newRow("player 1 holds it") << 1 << QList<int>{1} << false;
+    QTest::newRow("player 1 holds six") << 1 << six << false;
+    QTest::newRow("player 2 lacks the wedge") << 2 << QList<int>{0} << true;
+    QTest::newRow("player 2 holds it") << 2 << QList<int>{1} << false;
+}
+
+// Two players: the notice looks at the wedges of the player who answers,
+// whatever the other one holds (here exactly the other way).
+void TestQuestion::noticeDeuxJoueurs()
+{
+    QFETCH(int, joueur);
+    QFETCH(QList<int>, tenus);
+    QFETCH(bool, montre);
+    Banc banc;
+    plateau(banc, 2);
+    EtatPartage& E = banc.E();
+    E.JoueurQuiJoue = static_cast<std::uint8_t>(joueur);
+    const int autre = joueur == 1 ? 2 : 1;
+    for (int k = 0; k < 6; ++k) {
+        E.triangles(joueur)[k] = tenus.contains(k) ? 1 : 0;
+        E.triangles(autre)[k] = tenus.contains(k) ? 0 : 1;
+    }
+    E.nbTriangles(joueur) = static_cast<std::int16_t>(tenus.size());
+    E.nbTriangles(autre) = static_cast<std::int16_t>(6 - tenus.size());
+    FrmQuest& q = poser(banc, "CasQ", "QueR");
+    banc.horloge->advance(100);
+    QCOMPARE(q.TimCligno.enMarche(), montre);
+    QCOMPARE(!q.controle<QWidget>("LblCam")->isHidden(), montre);
 }
 
 // Six half-second periods on, five off, then gone; an answer ends it for good.
@@ -426,6 +475,50 @@ void TestQuestion::glisser()
     // The right answer's label drags the window once it shows.
     tirer(q.controle<QWidget>("LblRep"), -20, 0);
     QCOMPARE(q.Left(), left - 300);
+}
+
+void TestQuestion::focusApresVerdict_data()
+{
+    QTest::addColumn<QString>("fin"); // how the question ends
+    QTest::newRow("right answer") << "juste";
+    QTest::newRow("wrong answer") << "fausse";
+    QTest::newRow("recap after the answer") << "revoir";
+    QTest::newRow("time out") << "temps";
+}
+
+// After the verdict the focus waits on the hidden holder: a key pressed in
+// haste (Space, Enter) never closes the verdict before it is read.
+void TestQuestion::focusApresVerdict()
+{
+    QFETCH(QString, fin);
+    Banc banc;
+    plateau(banc);
+    banc.E().Minut = fin == "temps" ? 1 : 0;
+    banc.E().Duree = 60;
+    FrmQuest& q = poser(banc, "CasN", "QueB");
+    attendreQuestion(banc);
+    QWidget* foc = q.controle<QWidget>("Foc");
+    QVERIFY(foc->hasFocus());
+    if (fin == "temps") {
+        banc.horloge->advance(61000);
+    } else {
+        const int juste = bonneReponse(banc);
+        clic(q, bouton(fin == "fausse" ? juste % 4 + 1 : juste));
+        if (fin == "revoir") {
+            banc.d.messages->prevoir(ServiceMessages::OK);
+            clic(q, "CmdLaQue");
+        }
+    }
+    QVERIFY(visible(q, "CmdContinuer"));
+    QVERIFY2(foc->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                    : QStringLiteral("nothing")));
+    for (const auto touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), touche);
+    QVERIFY(q.Charge());
+    QVERIFY(visible(q, "LblInd1"));
+    clic(q, "CmdContinuer");
+    QVERIFY(!q.Charge());
+    QVERIFY(banc.messagesEnOrdre());
 }
 
 void TestQuestion::choixDeuxJoueurs_data()
