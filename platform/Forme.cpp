@@ -203,7 +203,6 @@ void Forme::Load()
     fond_ = QColor();
     bordure_ = Bordure::Aucune;
     dessus_ = false;
-    redimensionnable_ = false;
     for (MinuterieForme* m : minuteries_)
         m->reinitialiser();
     appliquerGeometrie();
@@ -236,6 +235,8 @@ void Forme::Unload()
     fenetre_ = nullptr;
     client_ = nullptr;
     barreTitre_ = nullptr;
+    // The next load starts from the design's fixed size.
+    redimensionnable_ = false;
 }
 
 void Forme::Show()

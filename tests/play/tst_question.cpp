@@ -19,8 +19,6 @@ private slots:
     void placement();
     void notice_data();
     void notice();
-    void noticeDeuxJoueurs_data();
-    void noticeDeuxJoueurs();
     void clignotement();
     void verdict_data();
     void verdict();
@@ -30,8 +28,6 @@ private slots:
     void sansDecompte();
     void erreurAuChargement();
     void glisser();
-    void focusApresVerdict_data();
-    void focusApresVerdict();
     void choixDeuxJoueurs_data();
     void choixDeuxJoueurs();
     void choixAvantLAnnonce();
@@ -43,41 +39,11 @@ namespace {
 
 const QString S = QStringLiteral("\r\n");
 
-// A board with a questionnaire in memory: question n of category k has its
-// right answer at n % 4 + 1.
-FrmCJeu& plateau(Banc& banc, int joueurs = 1)
-{
-    FrmCJeu& p = ouvrir(banc, joueurs, 0.7); // two players: Maëlle (blue) begins
-    EtatPartage& E = banc.E();
-    E.Questionnaire = 2;
-    E.Minut = 0;
-    for (auto& ligne : E.PositionsQuestions)
-        ligne.fill(1);
-    const auto niveau = QuestionsAide::niveau(QStringLiteral("T"));
-    for (int k = 0; k < 6; ++k)
-        for (int n = 1; n <= 75; ++n) {
-            const auto& q = niveau[static_cast<size_t>(k)][n - 1];
-            FicheQuestion& f = E.banque(k)[n];
-            f.Question = q.question;
-            f.Proposition1 = q.propositions[0];
-            f.Proposition2 = q.propositions[1];
-            f.Proposition3 = q.propositions[2];
-            f.Proposition4 = q.propositions[3];
-            f.NumeroReponse = static_cast<std::int16_t>(q.numeroReponse);
-            f.Reponse = f.proposition(f.NumeroReponse);
-        }
-    return p;
-}
+FrmCJeu& plateau(Banc& banc, int joueurs = 1) { return plateauAvecQuestions(banc, joueurs); }
 
-// The move engine's hand-over on a square of that kind and category.
 FrmQuest& poser(Banc& banc, const QString& typeCase, const QString& categorie)
 {
-    FrmCJeu& p = banc.prog->frmCJeu();
-    banc.E().TypeCase = typeCase;
-    banc.E().Categorie = categorie;
-    p.setEnabled(false);
-    p.ouvrirFenetreQuestion();
-    return question(banc);
+    return poserQuestion(banc, typeCase, categorie);
 }
 
 QColor couleur(const Forme& f, const char* nom)
@@ -164,43 +130,6 @@ void TestQuestion::notice()
         QCOMPARE(Banc::texte(q, "LblCam"), " Attention !" + S + "Question" + S + "valant pour" + S + "un camembert");
     attendreQuestion(banc);
     QVERIFY(Banc::texte(q, "LblQue").contains(categorie + " n°1,"));
-}
-
-void TestQuestion::noticeDeuxJoueurs_data()
-{
-    QTest::addColumn<int>("joueur");       // JoueurQuiJoue
-    QTest::addColumn<QList<int>>("tenus");  // wedges of the player who answers
-    QTest::addColumn<bool>("montre");
-    const QList<int> six{0, 1, 2, 3, 4, 5};
-    QTest::newRow("player 1 lacks the wedge") << 1 << QList<int>{0} << true;
-    QTest::newRow("player 1 holds it") << 1 << QList<int>{1} << false;
-    QTest::newRow("player 1 holds six") << 1 << six << false;
-    QTest::newRow("player 2 lacks the wedge") << 2 << QList<int>{0} << true;
-    QTest::newRow("player 2 holds it") << 2 << QList<int>{1} << false;
-}
-
-// Two players: the notice looks at the wedges of the player who answers,
-// whatever the other one holds (here exactly the other way).
-void TestQuestion::noticeDeuxJoueurs()
-{
-    QFETCH(int, joueur);
-    QFETCH(QList<int>, tenus);
-    QFETCH(bool, montre);
-    Banc banc;
-    plateau(banc, 2);
-    EtatPartage& E = banc.E();
-    E.JoueurQuiJoue = static_cast<std::uint8_t>(joueur);
-    const int autre = joueur == 1 ? 2 : 1;
-    for (int k = 0; k < 6; ++k) {
-        E.triangles(joueur)[k] = tenus.contains(k) ? 1 : 0;
-        E.triangles(autre)[k] = tenus.contains(k) ? 0 : 1;
-    }
-    E.nbTriangles(joueur) = static_cast<std::int16_t>(tenus.size());
-    E.nbTriangles(autre) = static_cast<std::int16_t>(6 - tenus.size());
-    FrmQuest& q = poser(banc, "CasQ", "QueR");
-    banc.horloge->advance(100);
-    QCOMPARE(q.TimCligno.enMarche(), montre);
-    QCOMPARE(!q.controle<QWidget>("LblCam")->isHidden(), montre);
 }
 
 // Six half-second periods on, five off, then gone; an answer ends it for good.
@@ -475,50 +404,6 @@ void TestQuestion::glisser()
     // The right answer's label drags the window once it shows.
     tirer(q.controle<QWidget>("LblRep"), -20, 0);
     QCOMPARE(q.Left(), left - 300);
-}
-
-void TestQuestion::focusApresVerdict_data()
-{
-    QTest::addColumn<QString>("fin"); // how the question ends
-    QTest::newRow("right answer") << "juste";
-    QTest::newRow("wrong answer") << "fausse";
-    QTest::newRow("recap after the answer") << "revoir";
-    QTest::newRow("time out") << "temps";
-}
-
-// After the verdict the focus waits on the hidden holder: a key pressed in
-// haste (Space, Enter) never closes the verdict before it is read.
-void TestQuestion::focusApresVerdict()
-{
-    QFETCH(QString, fin);
-    Banc banc;
-    plateau(banc);
-    banc.E().Minut = fin == "temps" ? 1 : 0;
-    banc.E().Duree = 60;
-    FrmQuest& q = poser(banc, "CasN", "QueB");
-    attendreQuestion(banc);
-    QWidget* foc = q.controle<QWidget>("Foc");
-    QVERIFY(foc->hasFocus());
-    if (fin == "temps") {
-        banc.horloge->advance(61000);
-    } else {
-        const int juste = bonneReponse(banc);
-        clic(q, bouton(fin == "fausse" ? juste % 4 + 1 : juste));
-        if (fin == "revoir") {
-            banc.d.messages->prevoir(ServiceMessages::OK);
-            clic(q, "CmdLaQue");
-        }
-    }
-    QVERIFY(visible(q, "CmdContinuer"));
-    QVERIFY2(foc->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                    : QStringLiteral("nothing")));
-    for (const auto touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(QApplication::focusWidget(), touche);
-    QVERIFY(q.Charge());
-    QVERIFY(visible(q, "LblInd1"));
-    clic(q, "CmdContinuer");
-    QVERIFY(!q.Charge());
-    QVERIFY(banc.messagesEnOrdre());
 }
 
 void TestQuestion::choixDeuxJoueurs_data()

@@ -34,36 +34,6 @@ void tirer(QWidget* w, QPoint delta)
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, prise + delta);
 }
 
-// The board with a question bank, as the loader leaves it.
-FrmCJeu& plateauAvecQuestions(Banc& banc)
-{
-    FrmCJeu& p = ouvrir(banc, 1);
-    EtatPartage& E = banc.E();
-    E.Minut = 0;
-    for (auto& ligne : E.PositionsQuestions)
-        ligne.fill(1);
-    for (int k = 0; k < 6; ++k)
-        for (int n = 1; n <= BanqueQuestions::Taille; ++n) {
-            FicheQuestion& f = E.banque(k)[n];
-            f.Question = QStringLiteral("Question %1-%2 ?").arg(k).arg(n);
-            f.Proposition1 = f.Proposition2 = f.Proposition3 = f.Proposition4 = QStringLiteral("Choix");
-            f.NumeroReponse = 1;
-            f.Reponse = QStringLiteral("Choix");
-        }
-    return p;
-}
-
-// The move engine's hand-over to the question window.
-FrmQuest& poserQuestion(Banc& banc, const QString& typeCase)
-{
-    FrmCJeu& p = banc.prog->frmCJeu();
-    banc.E().TypeCase = typeCase;
-    banc.E().Categorie = QStringLiteral("QueB");
-    p.setEnabled(false);
-    p.ouvrirFenetreQuestion();
-    return question(banc);
-}
-
 // Opens the window named and returns it with the control to drag it by.
 std::pair<Forme*, QWidget*> ouvrirFenetre(Banc& banc, const QString& fenetre, const QString& prise)
 {
@@ -76,11 +46,11 @@ std::pair<Forme*, QWidget*> ouvrirFenetre(Banc& banc, const QString& fenetre, co
         f = &ouvrir(banc, 1);
     } else if (fenetre == "FrmQuest") {
         plateauAvecQuestions(banc);
-        f = &poserQuestion(banc, QStringLiteral("CasN"));
+        f = &poserQuestion(banc, QStringLiteral("CasN"), QStringLiteral("QueB"));
         attendreQuestion(banc);
     } else if (fenetre == "FrmQuestC") {
         plateauAvecQuestions(banc);
-        poserQuestion(banc, QStringLiteral("CasC"));
+        poserQuestion(banc, QStringLiteral("CasC"), QStringLiteral("QueB"));
         f = &banc.prog->frmQuestC();
         banc.horloge->runUntil([f] { return f->Visible(); }, 2000);
     } else if (fenetre == "FrmDetailScor") {
