@@ -1,5 +1,6 @@
 #include "play/FrmDetailScor.h"
 #include "play/FrmQuestC.h"
+#include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
 #include "support/Banc.h"
 #include "support/PartieAide.h"
@@ -53,6 +54,25 @@ std::pair<Forme*, QWidget*> ouvrirFenetre(Banc& banc, const QString& fenetre, co
         poserQuestion(banc, QStringLiteral("CasC"), QStringLiteral("QueB"));
         f = &banc.prog->frmQuestC();
         banc.horloge->runUntil([f] { return f->Visible(); }, 2000);
+    } else if (fenetre == "FrmEntraine") {
+        banc.demarrer();
+        banc.prog->frm2Dem().Unload();
+        EtatPartage& E = banc.E();
+        for (int k = 0; k < 6; ++k)
+            for (int n = 1; n <= BanqueQuestions::Taille; ++n) {
+                FicheQuestion& q = E.banque(k)[n];
+                q.Question = QStringLiteral("Question %1 ?").arg(n);
+                q.Proposition1 = q.Proposition2 = q.Proposition3 = q.Proposition4 = QStringLiteral("Choix");
+                q.NumeroReponse = 1;
+                q.Reponse = QStringLiteral("Choix");
+            }
+        E.TypePartie = 3;
+        E.Categorie = QStringLiteral("QueM");
+        E.NbQuestionsQuizz = 1;
+        E.OuvertEntraine = 1;
+        f = &banc.prog->frmEntraine();
+        f->Load();
+        banc.horloge->runUntil([f] { return f->Visible(); }, 1000);
     } else if (fenetre == "FrmDetailScor") {
         ouvrir(banc, 1);
         banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score"));
@@ -78,7 +98,7 @@ void TestGlisser::jusquAuBord_data()
     } fenetres[] = {
         {"FrmCJeu", "ImgFond"},       {"FrmCJeu", "LblInfo2"},   {"FrmQuest", "ImgFond"},
         {"FrmQuest", "LblQue"},       {"FrmQuestC", "ImgFond"},  {"FrmDetailScor", "BarreTitre"},
-        {"FrmDetailScor", "ImgFond"}, {"Frm2Dem", "BarreTitre"},
+        {"FrmDetailScor", "ImgFond"}, {"Frm2Dem", "BarreTitre"},   {"FrmEntraine", "BarreTitre"},
     };
     const struct {
         const char* nom;
