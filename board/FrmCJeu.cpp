@@ -5,6 +5,7 @@
 #include "board/modele/Plateau.h"
 #include "core/Categories.h"
 #include "platform/Controles.h"
+#include "platform/EtiquetteSansDebord.h"
 #include "platform/Conventions.h"
 #include "platform/ErreurExecution.h"
 #include "platform/Images.h"
@@ -46,8 +47,12 @@ constexpr float CompteValeur = 450;
 // low, and narrow enough to keep clear of the plate's rim.
 constexpr float Info1Left = 60, Info1Top = 7170, Info1Largeur = 1500;
 constexpr float Info2Left = 60, Info2Top = 7500, Info2Largeur = 1800, Info2Hauteur = 1260;
-constexpr float DeLeft = 8610, DeTop = 6945;
-constexpr float LanceLeft = 7305, LanceTop = 7905, LanceLargeur = 1950, LanceHauteur = 480;
+// The die and the roll button share the strip along the bottom edge: the
+// only place that neither the direction window (in any quarter) nor the
+// question window (above or below the middle) ever covers, so the roll
+// always shows.
+constexpr float DeLeft = 8850, DeTop = 8280;
+constexpr float LanceLeft = 6945, LanceTop = 8280, LanceLargeur = 1800, LanceHauteur = 450;
 
 // Command buttons in the two lower triangles, along the spokes.
 constexpr float BoutonLargeur = 1800;
@@ -213,8 +218,12 @@ void FrmCJeu::creerControles()
     // Info bubble.
     c_.LblInfo1 = libelle(w, QStringLiteral("LblInfo1"), QString(), Info1Left, Info1Top, Info1Largeur, 285, creme,
                           9, true, Qt::AlignLeft | Qt::AlignVCenter);
-    c_.LblInfo2 = libelle(w, QStringLiteral("LblInfo2"), QString(), Info2Left, Info2Top, Info2Largeur, Info2Hauteur,
-                          creme, 7, false, Qt::AlignLeft | Qt::AlignBottom);
+    // A long saved-game title never pushes the turn text out of the bubble.
+    c_.LblInfo2 = Controle::LabelSansDebord(w, QStringLiteral("LblInfo2"), QString(), Info2Left, Info2Top,
+                                            Info2Largeur, Info2Hauteur);
+    Controle::setForeColor(c_.LblInfo2, creme);
+    Controle::setFont(c_.LblInfo2, 7);
+    c_.LblInfo2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     c_.LblInfo2->setWordWrap(true);
     c_.LblVersion = libelle(w, QStringLiteral("LblVersion"), QString(), 3885, 6795, 1650, 420, encre, 7, false,
                             Qt::AlignHCenter | Qt::AlignTop);

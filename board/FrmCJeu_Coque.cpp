@@ -75,6 +75,12 @@ void FrmCJeu::brancherCoque()
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseMove &&
             e->type() != QEvent::MouseButtonRelease)
             return false;
+        // A disabled board (under the best scores, the options...) neither
+        // follows the mouse nor lights its close image.
+        if (!Enabled() || !static_cast<QWidget*>(objet)->isEnabled()) {
+            c_.glisser->MouseUp();
+            return false;
+        }
         auto* m = static_cast<QMouseEvent*>(e);
         const float x = Twips::depuisPixels(1) * float(m->position().x());
         const float y = Twips::depuisPixels(1) * float(m->position().y());

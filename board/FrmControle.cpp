@@ -52,6 +52,7 @@ void FrmControle::creerControles()
     c = Controles{};
     setCaption(QStringLiteral("Fenêtre de contrôle"));
     Move(Left(), Top(), LargeurClient, HauteurClient);
+    setRedimensionnable(true);
     QWidget* f = client();
 
     Label(f, tableau(QStringLiteral("Lbl"), 0), QStringLiteral("Catégorie:"), 120, 150, 930, 255);

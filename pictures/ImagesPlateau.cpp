@@ -11,7 +11,7 @@
 // "CamB2" .. "CamO2"                                      wedge each, transparent elsewhere, drawn to sit
 //                                                         exactly on the holder (same Left/Top); clockwise
 //                                                         from the top in the order B R J M V O
-// "De1" .. "De6"            38 x 38        570 x 570      die faces ImDe(1..6)
+// "De1" .. "De6"            32 x 32        480 x 480      die faces ImDe(1..6)
 // "FlecheGO0" .. "FlecheGO23" 30 x 30      450 x 450      fork arrows CmdGO(0..23), each pointing along its
 //                                                         heading; place at Plateau::FlecheLeft/FlecheTop(i)
 // "MarqueGrise"             20 x 20        300 x 300      to-play marker off (Img1Gris, Img2Gris)
@@ -698,12 +698,12 @@ QPixmap triangle(int k)
 
 QPixmap de(int valeur)
 {
-    QImage img = imageVide(38, 38);
+    QImage img = imageVide(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(3, 2, 31, 31);
+    const QRectF face(2, 1, 27, 27);
     QPainterPath cube;
-    cube.addRoundedRect(face, 7, 7);
+    cube.addRoundedRect(face, 6, 6);
     ombre(p, cube, QPointF(1.5, 2.5), 2, 150);
     QLinearGradient g(face.topLeft(), face.bottomRight());
     g.setColorAt(0, QColor(255, 255, 255));
@@ -714,8 +714,8 @@ QPixmap de(int valeur)
     p.drawPath(cube);
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), 5.5, 5.5);
-    const qreal c = face.center().x(), m = face.center().y(), e = 8.2;
+    p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), 4.8, 4.8);
+    const qreal c = face.center().x(), m = face.center().y(), e = 7.1;
     std::vector<QPointF> points;
     auto ajouter = [&](std::initializer_list<QPointF> l) { points.insert(points.end(), l); };
     if (valeur % 2)
@@ -727,14 +727,14 @@ QPixmap de(int valeur)
     if (valeur == 6)
         ajouter({{c - e, m}, {c + e, m}});
     for (const QPointF& pt : points) {
-        QRadialGradient gp(pt + QPointF(-0.8, -0.8), 3.4);
+        QRadialGradient gp(pt + QPointF(-0.7, -0.7), 3.0);
         gp.setColorAt(0, Palette::encre().lighter(180));
         gp.setColorAt(1, Palette::encre());
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 160));
-        p.drawEllipse(pt + QPointF(0.4, 0.7), 3.1, 3.1);
+        p.drawEllipse(pt + QPointF(0.4, 0.6), 2.7, 2.7);
         p.setBrush(gp);
-        p.drawEllipse(pt, 2.9, 2.9);
+        p.drawEllipse(pt, 2.5, 2.5);
     }
     p.end();
     return QPixmap::fromImage(img);

@@ -1,4 +1,5 @@
 #include "platform/Controles.h"
+#include "platform/EtiquetteSansDebord.h"
 #include "platform/Forme.h"
 #include "platform/Garde.h"
 #include "platform/Twips.h"
@@ -166,6 +167,17 @@ QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float
               float height)
 {
     auto* l = nomme(new Gardee<QLabel>(parent), nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placer(l, left, top, width, height);
+    return l;
+}
+
+EtiquetteSansDebord* LabelSansDebord(QWidget* parent, const QString& nom, const QString& caption, float left,
+                                     float top, float width, float height)
+{
+    auto* l = nomme(new Gardee<EtiquetteSansDebord>(parent), nom);
     l->setTextFormat(Qt::PlainText);
     l->setText(caption);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

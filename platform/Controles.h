@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QString>
 
+class EtiquetteSansDebord;
+
 // A picture control. A disabled window does not grey its pictures: the
 // board and the quiz are disabled while a child window is open over them,
 // and their pictures must keep their look.
@@ -47,6 +49,9 @@ void setFont(QWidget* w, int points, bool gras = false, bool italique = false);
 // Labels always show plain text: a name typed as "<b>x" is shown as typed.
 QLabel* Label(QWidget* parent, const QString& nom, const QString& caption, float left, float top, float width,
               float height);
+// The same, for a text of several lines that must never spill out of it.
+EtiquetteSansDebord* LabelSansDebord(QWidget* parent, const QString& nom, const QString& caption, float left,
+                                     float top, float width, float height);
 // A picture control sized to its picture.
 ImageFixe* Image(QWidget* parent, const QString& nom, const QPixmap& image, float left, float top);
 // A coloured rectangle.

@@ -63,6 +63,14 @@ bool GlisserFenetre::eventFilter(QObject* objet, QEvent* e)
         const QPointF p = static_cast<QMouseEvent*>(ev)->position();
         return QPointF(Twips::depuisPixels(1) * p.x(), Twips::depuisPixels(1) * p.y());
     };
+    const bool souris = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                        e->type() == QEvent::MouseButtonRelease;
+    // A disabled window (under a window that blocks it) stays where it is.
+    auto* controle = qobject_cast<QWidget*>(objet);
+    if (souris && ((controle && !controle->isEnabled()) || !fenetre_.Enabled())) {
+        MouseUp();
+        return QObject::eventFilter(objet, e);
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         const QPointF p = position(e);

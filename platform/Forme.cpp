@@ -12,6 +12,15 @@ namespace {
 
 constexpr int HauteurTitrePx = 26;
 
+// Where a drag may take one side of a window: inside the frame when the
+// window fits, covering the frame when it is larger; a window that a
+// placement left further out may stay there, never go further.
+float borner(float v, float actuelle, float taille, float place)
+{
+    const float a = std::min(0.0f, place - taille), b = std::max(0.0f, place - taille);
+    return std::clamp(v, std::min(a, actuelle), std::max(b, actuelle));
+}
+
 // The outer widget of a window: hands the window manager's requests to its Forme.
 class FenetreForme : public QWidget {
 public:
@@ -87,7 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         saisie_ = e->globalPosition().toPoint();
-        glisse_ = true;
+        glisse_ = forme_.Enabled();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
@@ -247,6 +256,8 @@ void Forme::detruire()
     fenetre_ = nullptr;
     client_ = nullptr;
     barreTitre_ = nullptr;
+    // The next load starts from the design's fixed size.
+    redimensionnable_ = false;
 }
 
 void Forme::Show()
@@ -365,6 +376,16 @@ void Forme::setToujoursDessus(bool dessus)
     }
 }
 
+void Forme::setRedimensionnable(bool oui)
+{
+    redimensionnable_ = oui;
+    if (fenetre_ && !cadre_ && oui) {
+        fenetre_->setMinimumSize(Twips::taille(width_, height_) / 2);
+        fenetre_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    appliquerGeometrie();
+}
+
 float Forme::ScaleWidth() const
 {
     return bordure_ == Bordure::Titre && cadre_ ? width_ - MargeTitreLargeur : width_;
@@ -392,17 +413,17 @@ void Forme::Move(float left, float top, float width, float height)
 
 void Forme::glisserVers(float left, float top)
 {
+    if (!enabled_ || (fenetre_ && !fenetre_->isEnabled()))
+        return;
     if (cadre_ && cadre_->client()) {
-        // The title bar (or the same strip at the top of a borderless window)
-        // stays inside the frame, so the window can always be dragged back.
+        // A window that fits stays whole inside the frame, where its strip to
+        // drag it by and its buttons stay in reach; a larger one keeps
+        // covering the frame. A window placed partly outside by design may
+        // stay where it is, but no drag takes it further out.
         const float largeurCadre = Twips::depuisPixels(cadre_->client()->width());
         const float hauteurCadre = Twips::depuisPixels(cadre_->client()->height());
-        const float bande = Twips::depuisPixels(HauteurTitrePx + 2);
-        const float gauche = std::min(0.0f, largeurCadre - width_), droite = std::max(0.0f, largeurCadre - width_);
-        left = std::clamp(left, gauche, droite);
-        // A window placed partly above the frame by design may stay there.
-        const float haut = std::min(0.0f, top_);
-        top = std::clamp(top, haut, std::max(haut, hauteurCadre - bande));
+        left = borner(left, left_, width_, largeurCadre);
+        top = borner(top, top_, height_, hauteurCadre);
     }
     Move(left, top);
 }
@@ -414,6 +435,9 @@ void Forme::appliquerGeometrie()
     const QRect r = Twips::rect(left_, top_, width_, height_);
     if (cadre_) {
         fenetre_->setGeometry(r);
+    } else if (redimensionnable_) {
+        fenetre_->move(r.topLeft());
+        fenetre_->resize(r.size());
     } else {
         fenetre_->move(r.topLeft());
         fenetre_->setFixedSize(r.size());
@@ -431,6 +455,10 @@ void Forme::geometrieChangeeParUtilisateur(const QRect& pixels)
         return;
     left_ = Twips::depuisPixels(pixels.x());
     top_ = Twips::depuisPixels(pixels.y());
+    if (redimensionnable_) {
+        width_ = Twips::depuisPixels(pixels.width());
+        height_ = Twips::depuisPixels(pixels.height());
+    }
 }
 
 Forme* Forme::filleDevant() const

@@ -93,6 +93,11 @@ public:
     Bordure bordure() const { return bordure_; }
     // Keeps a top-level window above every other window.
     void setToujoursDessus(bool dessus);
+    // A top-level window with a sizing border: the player may resize it,
+    // down to half its width and height when this is set; Width and Height
+    // follow.
+    void setRedimensionnable(bool oui);
+    bool Redimensionnable() const { return redimensionnable_; }
 
     Horloge& horloge() const { return horloge_; }
     Forme* cadre() const { return cadre_; }
@@ -179,6 +184,7 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     bool dessus_ = false;
+    bool redimensionnable_ = false;
     bool enDechargement_ = false;
     bool abandonne_ = false;
     int pointeur_ = 0;

@@ -122,6 +122,10 @@ void FrmDetailScor::creerControles()
         pal.setColor(QPalette::Base, Palette::creme());
         pal.setColor(QPalette::Window, Palette::bleuNuit());
         pal.setColor(QPalette::Text, Palette::encre()); // the dot of the chosen one
+        // Disabled (no score to filter): dimmed captions and rings.
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x86, 0xA8));
+        pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0x4A, 0x50, 0x7A));
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x86, 0xA8));
         o->setPalette(pal);
         setFont(o, 9);
         o->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "board/FrmCJeu.h"
 #include "core/Typographie.h"
 #include "platform/Controles.h"
+#include "platform/Conventions.h"
 #include "platform/EtiquetteSurFond.h"
 #include "platform/Palette.h"
 #include "play/modele/Chrono.h"
@@ -75,7 +76,8 @@ void FrmQuest::CmdRep_Click(int Index)
                                             QStringLiteral("Cliquez sur '' Continuer ''")));
     }
     TimTps1.setInterval(0);
-    c_.CmdContinuer->setFocus(Qt::OtherFocusReason);
+    // Not on "Continuer": a key pressed in haste would close the verdict unread.
+    RenvoiFocus(*this);
 }
 
 void FrmQuest::CmdLaQue_Click()
@@ -93,6 +95,7 @@ void FrmQuest::CmdLaQue_Click()
         t += QStringLiteral("et vous avez répondu correctement.");
     E.TexteMessage = t;
     prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Information, E.TitreProgramme);
+    RenvoiFocus(*this);
 }
 
 void FrmQuest::CmdContinuer_Click()
@@ -155,7 +158,7 @@ void FrmQuest::TimTps1_Timer()
     c_.LbCli[1]->hide();
     TimTps2.setInterval(0);
     prog.JouerSon(QStringLiteral("WSon07.wav"));
-    c_.CmdContinuer->setFocus(Qt::OtherFocusReason);
+    RenvoiFocus(*this);
 }
 
 void FrmQuest::TimTps2_Timer()

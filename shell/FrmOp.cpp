@@ -7,6 +7,7 @@
 #include "platform/Images.h"
 #include "platform/Palette.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -177,6 +178,21 @@ void FrmOp::creerPageGeneral(QFrame* page)
         c.Cbo->addItem(QString::fromLatin1(t.texte));
     c.Cbo->setCurrentIndex(-1);
     setFont(c.Cbo, 8);
+    {
+        // Its own light colours: the navy page's would leave black text on
+        // navy once a pick uncovers the list's own box.
+        QPalette p = c.Cbo->palette();
+        for (QPalette::ColorRole fond : {QPalette::Button, QPalette::Base, QPalette::Window})
+            p.setColor(fond, Palette::blanc());
+        for (QPalette::ColorRole texte : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            p.setColor(texte, Palette::encre());
+        p.setColor(QPalette::Highlight, Palette::bleuNuit());
+        p.setColor(QPalette::HighlightedText, Palette::blanc());
+        for (QPalette::ColorRole texte : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            p.setColor(QPalette::Disabled, texte, Palette::grisClair());
+        c.Cbo->setPalette(p);
+        c.Cbo->view()->setPalette(p);
+    }
     // Over the list's text part only: the list's arrow stays visible.
     c.TxtCbo = Texte(page, QStringLiteral("TxtCbo"), QStringLiteral("2 mn"), 3090, 900, 1140, 270);
     c.TxtCbo->setReadOnly(true);

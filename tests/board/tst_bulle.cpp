@@ -1,5 +1,7 @@
+#include "platform/EtiquetteSansDebord.h"
 #include "support/Banc.h"
 #include "support/PlateauAide.h"
+#include "support/TextesCoupes.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -13,6 +15,8 @@ class TestBulle : public QObject {
 private slots:
     void textes_data();
     void textes();
+    void titreLong_data();
+    void titreLong();
 };
 
 namespace {
@@ -85,6 +89,61 @@ void TestBulle::textes()
         QVERIFY2(QLineF(o, coin).length() > rayonBord(coin), qPrintable(*it + " runs onto the rim"));
         bas = haut;
     }
+}
+
+void TestBulle::titreLong_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("many words") << "Notre grande partie du dimanche après-midi chez les voisins.par";
+    QTest::newRow("one long word") << "Tournoi_du_samedi_soir_entre_cousins_2026.par";
+    QTest::newRow("short") << "Duo.par";
+}
+
+// A game reopened from a file with a long title: the bubble keeps the turn
+// text whole on its first lines, and no line leaves the bubble.
+void TestBulle::titreLong()
+{
+    QFETCH(QString, titre);
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 2);
+    // Two players, player 2 to play, tokens on squares 13 and 40.
+    auto n = [](float v) { return QByteArray::number(int(v)); };
+    QByteArray fichier;
+    for (const QByteArray& l : QList<QByteArray>{
+             "2", "2", "0", "2", "Ilan", "Zo\xE9", "14", "5", "4", "1", "80", "6", "3", "3", "50",
+             "===================================================1", n(Plateau::PionTop(13)),
+             n(Plateau::PionLeft(13)), n(Plateau::PionTop(40)), n(Plateau::PionLeft(40)),
+             "===================================================2", "14-15", "38-39", "13", "40", "N110000N",
+             "N000101N"})
+        fichier += l + "\r\n";
+    banc.ecrireFichier(titre, fichier);
+    banc.d.dialogues->prevoir(banc.chemin(titre));
+    clic(p, QStringLiteral("CmdOuvre"));
+    QCOMPARE(Banc::texte(p, "LblInfo1"), QStringLiteral("Reprise"));
+    const QString texte = Banc::texte(p, "LblInfo2");
+    QVERIFY2(texte.startsWith("C' est Zoé qui" + S + "lance le dé." + S + S + titre.chopped(4) + S), qPrintable(texte));
+
+    QStringList fautes = textesCoupes(p).filter(QStringLiteral("LblInfo2"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("; "))));
+    const auto* l = p.controle<EtiquetteSansDebord>("LblInfo2");
+    QVERIFY(l);
+    const QStringList lignes = l->lignesAffichees();
+    QVERIFY2(lignes.size() >= 7, qPrintable(lignes.join(QStringLiteral(" | "))));
+    QCOMPARE(lignes.mid(0, 2), QStringList({"C' est Zoé qui", "lance le dé."}));
+    // The date and the time of the save, whole, at the bottom.
+    QCOMPARE(lignes.mid(lignes.size() - 3), texte.split(S).mid(4));
+
+    // Each line clear of the plate's rim, from the bottom up.
+    const QFontMetrics fm(l->font());
+    qreal bas = Controle::Top(l) + Controle::Height(l);
+    for (auto it = lignes.crbegin(); it != lignes.crend(); ++it) {
+        const qreal haut = bas - fm.lineSpacing() * 15.0;
+        const QPointF coin(Controle::Left(l) + fm.horizontalAdvance(*it) * 15.0, haut);
+        const QPointF o(Plateau::CentreX(0), Plateau::CentreY(0));
+        QVERIFY2(QLineF(o, coin).length() > rayonBord(coin), qPrintable(*it + " runs onto the rim"));
+        bas = haut;
+    }
+    QVERIFY(banc.messagesEnOrdre());
 }
 
 QTEST_MAIN(TestBulle)

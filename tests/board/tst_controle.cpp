@@ -26,6 +26,8 @@ private slots:
     void premiereEtDerniere();
     void deForce();
     void quitter();
+    void bordureRedimensionnable();
+    void etatGardeAuDebutDePartie();
 };
 
 namespace {
@@ -312,6 +314,67 @@ void TestControle::quitter()
     clic(fc, "CmdQuitte");
     QCOMPARE(banc.d.fin->fins, 1);
     QCOMPARE(banc.d.reglages->ecritures, 0);
+}
+
+// A sizing border: the developer widens the window to read long questions.
+void TestControle::bordureRedimensionnable()
+{
+    Banc banc;
+    FrmControle& fc = ouvrirControle(banc);
+    QWidget* w = fc.fenetre();
+    QVERIFY(w->isWindow());
+    QVERIFY(w->minimumSize() != w->maximumSize());
+    const QSize design = w->size();
+    w->resize(design + QSize(200, 100));
+    QCOMPARE(w->size(), design + QSize(200, 100));
+    QCOMPARE(fc.Width(), float(design.width() + 200) * 15);
+    QCOMPARE(fc.Height(), float(design.height() + 100) * 15);
+    // Never so small that its controls pile up out of sight.
+    w->resize(10, 10);
+    QVERIFY(w->width() >= design.width() / 2 && w->height() >= design.height() / 2);
+}
+
+// A game started while the window is open brings it forward as it is: the
+// entry browsed, the die frame and the value typed stay.
+void TestControle::etatGardeAuDebutDePartie()
+{
+    Banc banc;
+    banc.demarrer();
+    remplirBanques(banc.E());
+    banc.E().FenetreControle = 255;
+    banc.E().TypePartie = 1;
+    banc.E().NomJ1 = QStringLiteral("Solène");
+    banc.prog->frm2Dem().Unload();
+    FrmCJeu& p = banc.prog->frmCJeu();
+    p.Load();
+    banc.horloge->advance(250);
+    FrmControle& fc = banc.prog->frmControle();
+    QVERIFY(fc.Visible());
+    choisirGenre(fc, QStringLiteral("Histoire"));
+    clic(fc, "CmdQ");
+    clic(fc, "CmdQ");
+    clic(fc, "CmdDé");
+    taper(fc, "TxtCoups", "5");
+    const QString question = Banc::texte(fc, "TxtQ");
+    QCOMPARE(question, QStringLiteral("QueJ question 2"));
+
+    // "Nouvelle partie", then the home screen starts the next game.
+    clic(p, "CmdNew");
+    QVERIFY(!p.Charge());
+    banc.prog->frm2Dem().Unload();
+    banc.E().TypePartie = 1;
+    p.Load();
+    banc.horloge->advance(250);
+    QVERIFY(fc.Visible());
+    QCOMPARE(fc.QuestionAffichee, 2);
+    QCOMPARE(Banc::texte(fc, "CmdQ"), QStringLiteral("2"));
+    QVERIFY(visible(fc, "CmdRetour"));
+    QCOMPARE(Banc::texte(fc, "TxtQ"), question);
+    QCOMPARE(fc.controle<QComboBox>("CboGenre")->currentText(), QStringLiteral("Histoire"));
+    QVERIFY(visible(fc, "Fra1"));
+    QCOMPARE(Banc::texte(fc, "TxtCoups"), QStringLiteral("5"));
+    QCOMPARE(int(banc.E().ValeurDeForcee), 5);
+    QVERIFY(banc.messagesEnOrdre());
 }
 
 QTEST_MAIN(TestControle)

@@ -15,6 +15,8 @@ private slots:
     void lePlateauAttend();
     void autreFlecheAvantLaFermeture();
     void memeFlecheDeuxFois();
+    void leDeResteEnVue_data();
+    void leDeResteEnVue();
 };
 
 namespace {
@@ -143,6 +145,35 @@ void TestDirection::memeFlecheDeuxFois()
     QCOMPARE(banc.E().Direction, QStringLiteral("NEANT"));
     banc.horloge->advance(150);
     QVERIFY(!d.Charge());
+}
+
+void TestDirection::leDeResteEnVue_data()
+{
+    QTest::addColumn<int>("casePion");
+    QTest::newRow("17: upper left") << 17;
+    QTest::newRow("52: upper right") << 52;
+    QTest::newRow("19: lower left") << 19;
+    QTest::newRow("34: lower right") << 34;
+    QTest::newRow("40: lower right") << 40;
+    QTest::newRow("48: lower right") << 48;
+}
+
+// Rolled off a fork, the player reads the die while choosing the way: in
+// every quarter the window leaves it in view, whatever the face.
+void TestDirection::leDeResteEnVue()
+{
+    QFETCH(int, casePion);
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    // The token stands on the square: the roll opens the window there.
+    p.campQuiJoue().Case = casePion;
+    lancer(banc, 3);
+    FrmDir& d = banc.prog->frmDir();
+    QVERIFY(d.Charge());
+    banc.horloge->advance(100);
+    QVERIFY(d.Visible());
+    QVERIFY(visible(p, "ImDe(3)"));
+    QCOMPARE(desCaches(p, d), QList<int>());
 }
 
 QTEST_MAIN(TestDirection)

@@ -44,7 +44,7 @@ private slots:
                               "CamR2", "CamJ2", "CamM2", "CamV2", "CamO2"})
             QTest::newRow(n) << n << QSize(64, 64);
         for (int v = 1; v <= 6; ++v)
-            QTest::addRow("De%d", v) << QStringLiteral("De%1").arg(v) << QSize(38, 38);
+            QTest::addRow("De%d", v) << QStringLiteral("De%1").arg(v) << QSize(32, 32);
         for (int i = 0; i < Plateau::NbFleches; ++i)
             QTest::addRow("FlecheGO%d", i) << QStringLiteral("FlecheGO%1").arg(i) << QSize(30, 30);
         for (const char* n : {"MarqueGrise", "MarqueOrange"})

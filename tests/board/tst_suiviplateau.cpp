@@ -10,6 +10,8 @@ class TestSuiviPlateau : public QObject {
 private slots:
     void suivi_data();
     void suivi();
+    void marqueurs_data();
+    void marqueurs();
 };
 
 void TestSuiviPlateau::suivi_data()
@@ -116,6 +118,47 @@ void TestSuiviPlateau::suivi()
     if (!image.isEmpty())
         QVERIFY(visible(p, image));
     QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestSuiviPlateau::marqueurs_data()
+{
+    QTest::addColumn<int>("code"); // JoueurQuiJoue before the answer
+    QTest::addColumn<bool>("juste");
+    QTest::addColumn<int>("aJouer"); // the side whose orange marker shows after
+    QTest::newRow("player 1 wrong: player 2 to play") << 1 << false << 2;
+    QTest::newRow("player 2 wrong: player 1 to play") << 2 << false << 1;
+    QTest::newRow("player 1 right: plays again") << 1 << true << 1;
+    QTest::newRow("player 2 right: plays again") << 2 << true << 2;
+}
+
+// The orange marker shows over the grey one of the side to play, and only there.
+void TestSuiviPlateau::marqueurs()
+{
+    QFETCH(int, code);
+    QFETCH(bool, juste);
+    QFETCH(int, aJouer);
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 2, code == 1 ? 0.2 : 0.7); // the draw gives the first turn
+    QCOMPARE(int(banc.E().JoueurQuiJoue), code);
+    QVERIFY(visible(p, QStringLiteral("Img%1Ora").arg(code)));
+    QVERIFY(!visible(p, QStringLiteral("Img%1Ora").arg(3 - code)));
+    banc.E().ReponseJuste = juste ? 1 : 0;
+    banc.E().TypeCase = QStringLiteral("CasN");
+    banc.E().Categorie = QStringLiteral("QueB");
+    p.setEnabled(false);
+    p.reprendreApresQuestion();
+    banc.horloge->advance(50);
+    QCOMPARE(int(banc.E().JoueurQuiJoue), aJouer);
+    QVERIFY(visible(p, QStringLiteral("Img%1Ora").arg(aJouer)));
+    QVERIFY(!visible(p, QStringLiteral("Img%1Ora").arg(3 - aJouer)));
+    for (const char* gris : {"Img1Gris", "Img2Gris"})
+        QVERIFY2(visible(p, QString::fromLatin1(gris)), gris);
+    // The orange marker lies over the grey one of its side.
+    const QString ora = QStringLiteral("Img%1Ora").arg(aJouer), gris = QStringLiteral("Img%1Gris").arg(aJouer);
+    QCOMPARE(left(p, ora), left(p, gris));
+    QCOMPARE(top(p, ora), top(p, gris));
+    QWidget* parent = controle(p, ora)->parentWidget();
+    QVERIFY(parent->children().indexOf(controle(p, ora)) > parent->children().indexOf(controle(p, gris)));
 }
 
 QTEST_MAIN(TestSuiviPlateau)

@@ -57,6 +57,7 @@ private slots:
     void bandes();
     void enregistrement_data();
     void enregistrement();
+    void joueur1Gagne();
     void nonQualifie();
     void anneau();
     void ajoutImpossible();
@@ -166,6 +167,36 @@ void TestEcranFin::enregistrement()
         QVERIFY(lst->item(0)->text().contains("Maëlle"));
         QVERIFY(!p.Enabled());
     }
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// Player 1 of a two-player game wins: his name and the counts of side 1,
+// while side 2 shows other counts.
+void TestEcranFin::joueur1Gagne()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 2);
+    banc.E().JoueurQuiJoue = 1;
+    banc.E().Questionnaire = 3;
+    const QStringList cote1{"70", "14", "20"}, cote2{"40", "8", "20"};
+    const QStringList noms{"LblScor", "LblQuesR", "LblQues"};
+    for (int i = 0; i < 3; ++i) {
+        p.controle<QLabel>(noms[i] + "1")->setText(cote1[i]);
+        p.controle<QLabel>(noms[i] + "2")->setText(cote2[i]);
+    }
+    p.setEnabled(false);
+    p.ouvrirEcranFin();
+    banc.horloge->advance(250);
+    FrmFin& f = banc.prog->frmFin();
+    QCOMPARE(ligne(f, 0), QStringLiteral("Bravo Ilan !"));
+    QCOMPARE(ligne(f, 3), QStringLiteral("Votre score, en pourcentage, est de 70 %."));
+    QCOMPARE(ligne(f, 4), QStringLiteral("Soit 14 bonnes réponses pour 20 questions posées."));
+    QCOMPARE(ligne(f, 5), QStringLiteral("Votre score de 70 % est tout à fait respectable,"));
+    QCOMPARE(f.LigneScore, Scores::FicheScore(QStringLiteral("70"), f.LigneScore.mid(5, 8), f.LigneScore.mid(15, 5),
+                                              QStringLiteral("Ilan"), 3));
+    banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("VOUS ENTREZ DANS LES 30 MEILLEURS SCORES"));
+    clic(f, "CmdFerme");
+    QCOMPARE(banc.lireFichier("bestscor.ret"), f.LigneScore.toLatin1() + "\r\n");
     QVERIFY(banc.messagesEnOrdre());
 }
 

@@ -1,12 +1,15 @@
 #include "platform/ErreurExecution.h"
+#include "platform/Palette.h"
 #include "play/FrmDetailScor.h"
 #include "play/modele/Scores.h"
 #include "shell/FrmErr.h"
 #include "support/Banc.h"
+#include "support/Contraste.h"
 #include "support/PlateauAide.h"
 
 #include <QDir>
 #include <QListWidget>
+#include <QRadioButton>
 
 using namespace PlateauAide;
 
@@ -59,6 +62,7 @@ class TestMeilleursScores : public QObject {
     Q_OBJECT
 private slots:
     void aucunFichier();
+    void filtresGrisesQuandInactifs();
     void fichierVide();
     void listeEtFiltres();
     void elagage_data();
@@ -92,6 +96,32 @@ void TestMeilleursScores::aucunFichier()
     clic(f, "CmdFerme");
     QVERIFY(!f.Charge());
     QVERIFY(p.Enabled());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// Without scores the filters take no click, and they show it: dimmed
+// captions and rings, where the enabled ones read white on navy.
+void TestMeilleursScores::filtresGrisesQuandInactifs()
+{
+    Banc banc;
+    ouvrir(banc, 1);
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Aucun score"));
+    FrmDetailScor& f = ouvrirScores(banc);
+    QVERIFY(filtresActifs(f, false));
+    for (const char* nom : {"Opt1", "Opt2", "Opt3", "Opt4"}) {
+        auto* o = f.controle<QRadioButton>(QString::fromLatin1(nom));
+        const QPalette p = o->palette();
+        const QColor eteint = p.color(QPalette::Disabled, QPalette::WindowText);
+        const QColor allume = p.color(QPalette::Active, QPalette::WindowText);
+        QVERIFY2(contraste(eteint, Palette::bleuNuit()) < contraste(allume, Palette::bleuNuit()) - 2, nom);
+        QVERIFY2(p.color(QPalette::Disabled, QPalette::Base) != p.color(QPalette::Active, QPalette::Base), nom);
+        // Drawn: the disabled filter does not look like an enabled one.
+        const QImage avant = o->grab().toImage();
+        o->setEnabled(true);
+        const QImage apres = o->grab().toImage();
+        o->setEnabled(false);
+        QVERIFY2(avant != apres, nom);
+    }
     QVERIFY(banc.messagesEnOrdre());
 }
 

@@ -39,41 +39,11 @@ namespace {
 
 const QString S = QStringLiteral("\r\n");
 
-// A board with a questionnaire in memory: question n of category k has its
-// right answer at n % 4 + 1.
-FrmCJeu& plateau(Banc& banc, int joueurs = 1)
-{
-    FrmCJeu& p = ouvrir(banc, joueurs, 0.7); // two players: Maëlle (blue) begins
-    EtatPartage& E = banc.E();
-    E.Questionnaire = 2;
-    E.Minut = 0;
-    for (auto& ligne : E.PositionsQuestions)
-        ligne.fill(1);
-    const auto niveau = QuestionsAide::niveau(QStringLiteral("T"));
-    for (int k = 0; k < 6; ++k)
-        for (int n = 1; n <= 75; ++n) {
-            const auto& q = niveau[static_cast<size_t>(k)][n - 1];
-            FicheQuestion& f = E.banque(k)[n];
-            f.Question = q.question;
-            f.Proposition1 = q.propositions[0];
-            f.Proposition2 = q.propositions[1];
-            f.Proposition3 = q.propositions[2];
-            f.Proposition4 = q.propositions[3];
-            f.NumeroReponse = static_cast<std::int16_t>(q.numeroReponse);
-            f.Reponse = f.proposition(f.NumeroReponse);
-        }
-    return p;
-}
+FrmCJeu& plateau(Banc& banc, int joueurs = 1) { return plateauAvecQuestions(banc, joueurs); }
 
-// The move engine's hand-over on a square of that kind and category.
 FrmQuest& poser(Banc& banc, const QString& typeCase, const QString& categorie)
 {
-    FrmCJeu& p = banc.prog->frmCJeu();
-    banc.E().TypeCase = typeCase;
-    banc.E().Categorie = categorie;
-    p.setEnabled(false);
-    p.ouvrirFenetreQuestion();
-    return question(banc);
+    return poserQuestion(banc, typeCase, categorie);
 }
 
 QColor couleur(const Forme& f, const char* nom)
@@ -86,29 +56,37 @@ QColor couleur(const Forme& f, const char* nom)
 void TestQuestion::placement_data()
 {
     QTest::addColumn<int>("joueurs");
-    QTest::addColumn<float>("ecart");  // token's Top minus the centre marker's Top
+    QTest::addColumn<int>("joueur"); // JoueurQuiJoue
+    QTest::addColumn<float>("ecart");  // playing token's Top minus the centre marker's Top
     QTest::addColumn<float>("decalage");
-    QTest::newRow("red token level with the centre: below the middle") << 1 << 0.0f << 2200.0f;
-    QTest::newRow("red token one twip lower: above") << 1 << 1.0f << -2200.0f;
-    QTest::newRow("red token higher: below") << 1 << -3000.0f << 2200.0f;
-    QTest::newRow("blue token lower: above") << 2 << 2500.0f << -2200.0f;
+    QTest::newRow("red token level with the centre: below the middle") << 1 << 0 << 0.0f << 2200.0f;
+    QTest::newRow("red token one twip lower: above") << 1 << 0 << 1.0f << -2200.0f;
+    QTest::newRow("red token higher: below") << 1 << 0 << -3000.0f << 2200.0f;
+    QTest::newRow("player 1, red token lower: above") << 2 << 1 << 2500.0f << -2200.0f;
+    QTest::newRow("player 1, red token higher: below") << 2 << 1 << -2500.0f << 2200.0f;
+    QTest::newRow("player 2, blue token lower: above") << 2 << 2 << 2500.0f << -2200.0f;
+    QTest::newRow("player 2, blue token higher: below") << 2 << 2 << -2500.0f << 2200.0f;
 }
 
 void TestQuestion::placement()
 {
     QFETCH(int, joueurs);
+    QFETCH(int, joueur);
     QFETCH(float, ecart);
     QFETCH(float, decalage);
     Banc banc;
     FrmCJeu& p = plateau(banc, joueurs);
+    banc.E().JoueurQuiJoue = static_cast<std::uint8_t>(joueur);
     // The other token stands far the other way: only the playing one counts.
-    const QString pion = joueurs == 2 ? QStringLiteral("CamB") : QStringLiteral("CamR");
+    const QString pion = joueur == 2 ? QStringLiteral("CamB") : QStringLiteral("CamR");
     Controle::setTop(controle(p, pion), top(p, "Lab(0)") + ecart);
     if (joueurs == 2)
-        Controle::setTop(controle(p, "CamR"), top(p, "Lab(0)") - ecart);
+        Controle::setTop(controle(p, joueur == 2 ? "CamR" : "CamB"), top(p, "Lab(0)") - ecart);
     FrmQuest& q = poser(banc, "CasN", "QueB");
     QCOMPARE(q.Left(), p.Left() + (p.Width() - q.Width()) / 2);
     QCOMPARE(q.Top(), p.Top() + (p.Height() - q.Height()) / 2 + decalage);
+    // The window covers half the board, never the die of the roll.
+    QCOMPARE(desCaches(p, q), QList<int>());
 }
 
 void TestQuestion::notice_data()

@@ -3,9 +3,11 @@
 #include "platform/ReglagesBureau.h"
 #include "shell/FrmOp.h"
 #include "support/Banc.h"
+#include "support/Contraste.h"
 #include "support/PlateauAide.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +24,9 @@ private slots:
     void ongletsUnePageALaFois();
     void tempsDeReflexion_data();
     void tempsDeReflexion();
+    void defautDepuisUneAutrePage_data();
+    void defautDepuisUneAutrePage();
+    void listeLisibleApresUnChoix();
     void minutageGriseEtRafraichi();
     void casesPrisesALaFermeture();
     void choixPrisAussitot();
@@ -224,6 +229,65 @@ void TestFenetreOptions::tempsDeReflexion()
     fermer(banc);
     QCOMPARE(int(banc.E().Duree), attendu);
     QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFenetreOptions::defautDepuisUneAutrePage_data()
+{
+    QTest::addColumn<QStringList>("gestes"); // in order: an item of the list, "Défaut", a page's tab
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("5 mn, Défaut, then page 2") << QStringList{"5 mn", "CmdInit", "CmdFra2"} << 120;
+    QTest::newRow("5 mn, page 3, then Défaut") << QStringList{"5 mn", "CmdFra3", "CmdInit"} << 120;
+    QTest::newRow("page 4, Défaut") << QStringList{"CmdFra4", "CmdInit"} << 120;
+    QTest::newRow("Défaut, 3 mn, then page 2") << QStringList{"CmdInit", "3 mn", "CmdFra2"} << 180;
+    QTest::newRow("1 mn, Défaut, page 2, back to page 1")
+        << QStringList{"1 mn", "CmdInit", "CmdFra2", "CmdFra1"} << 120;
+}
+
+// The window closed from another page than the times' one: the time kept is
+// the one the first page shows.
+void TestFenetreOptions::defautDepuisUneAutrePage()
+{
+    QFETCH(QStringList, gestes);
+    QFETCH(int, attendu);
+    Banc banc;
+    FrmOp& op = ouvrirOptions(banc, {1, 1, 300, 0, 350, 2});
+    for (const QString& geste : gestes) {
+        if (geste == "CmdInit") {
+            banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("Appliquer les options par défaut ?"));
+            clic(op, geste);
+            banc.horloge->advance(50);
+        } else if (geste.startsWith("CmdFra")) {
+            clic(op, geste);
+        } else {
+            choisirTemps(op, geste);
+        }
+    }
+    fermer(banc);
+    QCOMPARE(int(banc.E().Duree), attendu);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// Once an item is picked the list shows its own box: dark text on a light
+// face, in the box and in the open list alike.
+void TestFenetreOptions::listeLisibleApresUnChoix()
+{
+    Banc banc;
+    FrmOp& op = ouvrirOptions(banc, {1, 1, 120, 0, 350, 2});
+    choisirTemps(op, "3 mn");
+    QVERIFY(!visible(op, "TxtCbo"));
+    auto* cbo = op.controle<QComboBox>("Cbo");
+    QVERIFY(visible(op, "Cbo"));
+    const QPalette p = cbo->palette();
+    QVERIFY2(contraste(p.color(QPalette::ButtonText), p.color(QPalette::Button)) >= 4.5, "face");
+    QVERIFY2(contraste(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5, "box");
+    const QPalette v = cbo->view()->palette();
+    QVERIFY2(contraste(v.color(QPalette::Text), v.color(QPalette::Base)) >= 4.5, "open list");
+    QVERIFY2(contraste(v.color(QPalette::HighlightedText), v.color(QPalette::Highlight)) >= 4.5, "item under the mouse");
+
+    // Drawn: the face is light, not the page's navy.
+    const QImage image = cbo->grab().toImage();
+    const QColor milieu = image.pixelColor(image.width() / 3, image.height() / 2);
+    QVERIFY2(contraste(milieu, Palette::bleuNuit()) >= 4.5, qPrintable(milieu.name()));
 }
 
 void TestFenetreOptions::minutageGriseEtRafraichi()

@@ -16,6 +16,45 @@ using namespace PlateauAide;
 
 inline FrmQuest& question(Banc& banc) { return banc.prog->frmQuest(); }
 
+// The board as the loader opens it, with a questionnaire in memory: question
+// n of category k has its right answer at n % 4 + 1. Two players: Maëlle
+// (blue, player 2) begins.
+inline FrmCJeu& plateauAvecQuestions(Banc& banc, int joueurs = 1)
+{
+    FrmCJeu& p = ouvrir(banc, joueurs, 0.7);
+    EtatPartage& E = banc.E();
+    E.Questionnaire = 2;
+    E.Minut = 0;
+    for (auto& ligne : E.PositionsQuestions)
+        ligne.fill(1);
+    const auto niveau = QuestionsAide::niveau(QStringLiteral("T"));
+    for (int k = 0; k < 6; ++k)
+        for (int n = 1; n <= 75; ++n) {
+            const auto& q = niveau[static_cast<size_t>(k)][n - 1];
+            FicheQuestion& f = E.banque(k)[n];
+            f.Question = q.question;
+            f.Proposition1 = q.propositions[0];
+            f.Proposition2 = q.propositions[1];
+            f.Proposition3 = q.propositions[2];
+            f.Proposition4 = q.propositions[3];
+            f.NumeroReponse = static_cast<std::int16_t>(q.numeroReponse);
+            f.Reponse = f.proposition(f.NumeroReponse);
+        }
+    return p;
+}
+
+// The move engine's hand-over to the question window on a square of that
+// kind and category.
+inline FrmQuest& poserQuestion(Banc& banc, const QString& typeCase, const QString& categorie)
+{
+    FrmCJeu& p = banc.prog->frmCJeu();
+    banc.E().TypeCase = typeCase;
+    banc.E().Categorie = categorie;
+    p.setEnabled(false);
+    p.ouvrirFenetreQuestion();
+    return question(banc);
+}
+
 // The options of the run and the questionnaire's file, then the home screen.
 inline void preparer(Banc& banc, const QByteArray& noms = "NomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\n",
                      const QByteArray& minut = "Minut=0\r\nDuree=60\r\n")

@@ -35,6 +35,25 @@ inline bool actif(const Forme& f, const QString& nom)
 inline float top(const Forme& f, const QString& nom) { return Controle::Top(controle(f, nom)); }
 inline float left(const Forme& f, const QString& nom) { return Controle::Left(controle(f, nom)); }
 
+// Where a window lies in its frame, and where a control of the borderless
+// board lies in that same frame (twips).
+inline QRectF zone(const Forme& f) { return QRectF(f.Left(), f.Top(), f.Width(), f.Height()); }
+inline QRectF dansLeCadre(const FrmCJeu& p, const QString& nom)
+{
+    QWidget* w = controle(p, nom);
+    return QRectF(p.Left() + Controle::Left(w), p.Top() + Controle::Top(w), Controle::Width(w), Controle::Height(w));
+}
+
+// The die faces that the window would hide, by index.
+inline QList<int> desCaches(const FrmCJeu& p, const Forme& dessus)
+{
+    QList<int> caches;
+    for (int v = 1; v <= 6; ++v)
+        if (zone(dessus).intersects(dansLeCadre(p, Controle::tableau(QStringLiteral("ImDe"), v))))
+            caches.append(v);
+    return caches;
+}
+
 // The arrows that show, by index.
 inline QList<int> flechesVisibles(const FrmCJeu& p)
 {

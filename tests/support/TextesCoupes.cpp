@@ -1,5 +1,6 @@
 #include "support/TextesCoupes.h"
 
+#include "platform/EtiquetteSansDebord.h"
 #include "platform/Forme.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,17 @@ void verifierLabel(const QLabel* l, QStringList& fautes)
     auto faute = [&](const QString& quoi, int besoin, int place) {
         fautes << QStringLiteral("%1 \"%2\": %3 %4 > %5").arg(l->objectName(), l->text(), quoi).arg(besoin).arg(place);
     };
+    // A label that lays out its own lines: what it draws must fit.
+    if (const auto* s = dynamic_cast<const EtiquetteSansDebord*>(l)) {
+        const QStringList ls = s->lignesAffichees();
+        for (const QString& ligne : ls)
+            if (fm.horizontalAdvance(ligne) > zone.width())
+                faute(QStringLiteral("width"), fm.horizontalAdvance(ligne), zone.width());
+        const int hauteur = ls.isEmpty() ? 0 : fm.height() + int(ls.size() - 1) * fm.lineSpacing();
+        if (hauteur > zone.height())
+            faute(QStringLiteral("height"), hauteur, zone.height());
+        return;
+    }
     if (l->wordWrap()) {
         for (const QString& mot : l->text().split(Coupures, Qt::SkipEmptyParts))
             if (fm.horizontalAdvance(mot) > zone.width())
