@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -166,7 +166,6 @@ public:
     }
 
 private:
-
     QByteArray chemin_;
     int fd_ = -1;
     bool renomme_ = false;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <sys/stat.h>
 
 ReglagesFichier::ReglagesFichier(QString chemin) : chemin_(std::move(chemin)) {}
@@ -72,7 +73,13 @@ bool ReglagesFichier::ecrire(const QString& section, const QString& cle, const Q
     ReglagesIni::Table table = table_;
     relire(table);
     table.insert(ReglagesIni::cle(section, cle), ReglagesIni::brut(valeur));
-    QDir().mkpath(QFileInfo(chemin_).path());
+    const QString dossier = QFileInfo(chemin_).path();
+    // A folder that cannot be made says why; one in the way of a file is the
+    // writer's to tell.
+    if (!QDir().mkpath(dossier) && ::mkdir(QFile::encodeName(dossier).constData(), 0777) != 0 && errno != EEXIST) {
+        raison_ = Fichiers::erreurSysteme(errno).TexteErreur();
+        return false;
+    }
     if (!Fichiers::essayerEcrireAtomique(chemin_, ReglagesIni::composer(table), &raison_))
         return false;
     raison_.clear();

@@ -72,7 +72,8 @@ public:
     virtual ~MagasinReglages() = default;
     virtual QString lire(const QString& section, const QString& cle, const QString& defaut = {}) = 0;
     // Writes the value through to the store; false when the store could not
-    // be written (its file on disk is then left as it was).
+    // be written (its file on disk is then left as it was, unless only the
+    // sync of its folder failed after the new file was in place).
     [[nodiscard]] virtual bool ecrire(const QString& section, const QString& cle, const QString& valeur) = 0;
     // Why the last write failed, in the words of the run-time errors; empty
     // when the store cannot tell.

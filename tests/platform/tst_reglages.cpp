@@ -324,6 +324,17 @@ void TestReglages::dossierNonInscriptible()
     QVERIFY(!s->ecrire("Lance", "Quest1", Positions));
     QCOMPARE(s->raisonEchec(), QString("Permission refusée"));
     QCOMPARE(contenu(ini_), QByteArray("[Lance]\nQuest1=1:1:1:1:1:1\n"));
+
+    // No store yet, and its folder cannot be made.
+    QVERIFY(::chmod(QFile::encodeName(dossier()).constData(), 0755) == 0);
+    QDir(dossier()).removeRecursively();
+    const QByteArray config = QFile::encodeName(QFileInfo(dossier()).path());
+    QVERIFY(::chmod(config.constData(), 0555) == 0);
+    auto neuf = magasin();
+    const bool ecrit = neuf->ecrire("Lance", "Quest1", Positions);
+    ::chmod(config.constData(), 0700);
+    QVERIFY(!ecrit);
+    QCOMPARE(neuf->raisonEchec(), QString("Permission refusée"));
 }
 
 // A sync that fails is a failed write: the old store stays whole.
