@@ -3,6 +3,7 @@
 #include "core/EnteteWav.h"
 #include "core/Fichiers.h"
 
+#include <QCoreApplication>
 #include <QSoundEffect>
 #include <QUrl>
 #include <cerrno>
@@ -16,11 +17,25 @@ SonQt::~SonQt()
 {
     contexte_.reset();
     couper();
-    // While a sample loads, destroying any effect waits for it: at the end
-    // of the run the effects are then simply left behind.
-    if (chargementEnCours())
-        return;
-    qDeleteAll(enAttente_);
+    // An effect still loading is not destroyed here (that would wait for
+    // the loader): it goes to the application, and frees itself once loaded.
+    auto* application = QCoreApplication::instance();
+    for (QSoundEffect* e : std::as_const(enAttente_)) {
+        if (e->status() != QSoundEffect::Loading) {
+            delete e;
+            continue;
+        }
+        if (!application)
+            continue; // left behind
+        QObject::disconnect(e, nullptr, nullptr, nullptr);
+        e->setParent(application);
+        QObject::connect(e, &QSoundEffect::statusChanged, e, [e] {
+            if (e->status() != QSoundEffect::Loading)
+                e->deleteLater();
+        });
+    }
+    enAttente_.clear();
+    // An effect that has not opened its copy yet fails to load, and frees itself.
     for (int fd : std::as_const(descripteurs_))
         ::close(fd);
 }
