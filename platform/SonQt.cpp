@@ -35,9 +35,11 @@ SonQt::~SonQt()
         });
     }
     enAttente_.clear();
-    // An effect that has not opened its copy yet fails to load, and frees itself.
-    for (int fd : std::as_const(descripteurs_))
-        ::close(fd);
+    // The copies stay open for the program's life: the sound system caches
+    // samples by address, and a descriptor number given out again would hand
+    // back the old sample (or its failure) for new bytes.
+    static QList<int> gardes;
+    gardes += descripteurs_;
 }
 
 void SonQt::jouer(const QString& chemin)
