@@ -407,6 +407,9 @@ void FrmCJeu::TimDeb_Timer()
         afficherEtat();
         E.Direction = QStringLiteral("NEANT");
         Show();
+        // The board takes the keyboard: F1 works before anything is clicked,
+        // and no key reaches a button nobody chose.
+        RenvoiFocus(*this);
         if (E.FenetreControle > 254)
             prog.frmControle().afficherAuDebutDePartie();
         if (E.TypePartie == 2)
@@ -459,8 +462,11 @@ void FrmCJeu::miseEnPlaceDeuxJoueurs()
                      S + S;
     prog.BoiteMessage(ServiceMessages::Information, QStringLiteral("Début de la partie"));
 
-    c_.CamR->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ2 + QStringLiteral(" "));
-    c_.CamB->setToolTip(QStringLiteral(" Camemberg de ") + E.NomJ3 + QStringLiteral(" "));
+    // A tooltip would take a name such as "<b>x" for markup: the name is escaped.
+    for (auto [cam, nom] : {std::pair{c_.CamR, &E.NomJ2}, std::pair{c_.CamB, &E.NomJ3}})
+        cam->setToolTip(QStringLiteral("<qt>") +
+                        (QStringLiteral(" Camemberg de ") + *nom + QStringLiteral(" ")).toHtmlEscaped() +
+                        QStringLiteral("</qt>"));
 
     TexteDebut = S + QStringLiteral("C'est vous qui débutez") + S + QStringLiteral("la partie, cliquez sur") + S + S +
                  QStringLiteral("'' Lancer le dé ''");

@@ -91,7 +91,7 @@ FrmCJeu::Enregistrement FrmCJeu::enregistrerPartie()
     RenvoiFocus(*this);
     try {
         // The proposal carries the extension, so that the open dialog's
-        // filter lists the file; a name typed without it is kept as typed.
+        // filter lists the file (the dialog adds it to a name typed without).
         const QString propose = FichierPartie.isEmpty()
                                     ? QStringLiteral("Partie ") + QString::number(E.NbChargements) + Extension
                                     : FichierPartie;

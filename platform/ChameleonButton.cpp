@@ -1,6 +1,8 @@
 #include "platform/ChameleonButton.h"
 #include "platform/Palette.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -53,6 +55,15 @@ void chameleonButton::paintEvent(QPaintEvent*)
     p.drawPath(forme);
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(r.topLeft() + QPointF(4, 1), r.topRight() + QPointF(-4, 1));
+    if (cadreFocus()) {
+        // Inside the edge, in the caption's colour family: yellow on the
+        // game's teal, night blue on the light face.
+        const QColor trait = style_ == StyleBoutonJeu ? Palette::jaune() : Palette::bleuNuit();
+        QPainterPath cadre;
+        cadre.addRoundedRect(r.adjusted(2, 2, -2, -2), 3, 3);
+        p.setPen(QPen(trait, 1.5, Qt::DashLine));
+        p.drawPath(cadre);
+    }
     p.setPen(couleurTexte());
     QFont f = font();
     f.setBold(true);
@@ -72,4 +83,39 @@ void chameleonButton::leaveEvent(QEvent* e)
     survol_ = false;
     update();
     QAbstractButton::leaveEvent(e);
+}
+
+void chameleonButton::focusInEvent(QFocusEvent* e)
+{
+    switch (e->reason()) {
+    case Qt::MouseFocusReason:
+        cadreFocus_ = false; // the pointer shows where it clicked
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break; // back in the window: the frame as it was
+    default:
+        cadreFocus_ = true; // Tab, arrows, a shortcut, a move by the program
+        break;
+    }
+    update();
+    QAbstractButton::focusInEvent(e);
+}
+
+void chameleonButton::focusOutEvent(QFocusEvent* e)
+{
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        cadreFocus_ = false;
+    update();
+    QAbstractButton::focusOutEvent(e);
+}
+
+void chameleonButton::keyPressEvent(QKeyEvent* e)
+{
+    // A key on a button the mouse gave the focus to: from now on it shows.
+    if (!cadreFocus_) {
+        cadreFocus_ = true;
+        update();
+    }
+    QAbstractButton::keyPressEvent(e);
 }

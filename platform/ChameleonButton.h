@@ -19,9 +19,15 @@ public:
     bool survole() const { return survol_; }
 
     QSize sizeHint() const override;
+    // The button shows its focus frame while it holds the focus, unless a
+    // click gave it and no key has reached it since.
+    bool cadreFocus() const { return cadreFocus_ && hasFocus(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
 
@@ -29,4 +35,5 @@ private:
     Style style_;
     bool survol_ = false;
     bool survolColore_ = true;
+    bool cadreFocus_ = false;
 };

@@ -1,4 +1,5 @@
 #include "platform/Controles.h"
+#include "core/Texte1252.h"
 #include "platform/EtiquetteSansDebord.h"
 #include "platform/Forme.h"
 #include "platform/Garde.h"
@@ -26,9 +27,13 @@ QRectF twips(const QWidget* w)
 // A single-line box keeps one line: a pasted text stops at its first line
 // break, and other control characters (TAB...) are dropped. A name holding
 // them would break the options file on the next start.
+// With fichiers8Bits, a character the game's files cannot hold (they are
+// Windows-1252) is refused too: the box shows only what comes back.
 class UneLigne : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit UneLigne(QObject* parent, bool fichiers8Bits = false) : QValidator(parent), fichiers8Bits_(fichiers8Bits)
+    {
+    }
     State validate(QString& texte, int& curseur) const override
     {
         const qsizetype saut = texte.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
@@ -41,7 +46,8 @@ public:
                 texte.truncate(reste);
         }
         for (qsizetype i = texte.size() - 1; i >= 0; --i) {
-            if (texte.at(i).category() == QChar::Other_Control) {
+            const QChar c = texte.at(i);
+            if (c.category() == QChar::Other_Control || (fichiers8Bits_ && !Texte1252::octet(c))) {
                 texte.remove(i, 1);
                 if (i < curseur)
                     --curseur;
@@ -50,6 +56,9 @@ public:
         curseur = std::min(curseur, int(texte.size()));
         return Acceptable;
     }
+
+private:
+    bool fichiers8Bits_;
 };
 
 template <typename T>
@@ -218,6 +227,14 @@ QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, floa
     t->setText(texte);
     placer(t, left, top, width, height);
     return t;
+}
+
+void texteDeFichier(QLineEdit* t)
+{
+    const QString texte = t->text();
+    delete t->validator();
+    t->setValidator(new UneLigne(t, true));
+    t->setText(texte);
 }
 
 QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left, float top, float width,

@@ -60,6 +60,9 @@ QFrame* Forme(QWidget* parent, const QString& nom, const QColor& couleur, float 
 QFrame* Cadre(QWidget* parent, const QString& nom, float left, float top, float width, float height);
 QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, float left, float top, float width,
                  float height);
+// The box takes only what the game's 8-bit files can hold: a character
+// without a Windows-1252 byte is refused, typed or pasted.
+void texteDeFichier(QLineEdit* t);
 QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left, float top, float width,
                                 float height);
 QRadioButton* Option(QWidget* parent, const QString& nom, const QString& caption, float left, float top,

@@ -5,18 +5,86 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
 
+// The extension of the dialog's file type, "par" for "Tolvane (*.par)".
+QString extensionDuFiltre(const QString& filtre)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)\\)")).match(filtre);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Qt's dialog reads a double quote in the typed name as the start of a list
+// of quoted names and keeps a piece only: such a name is taken whole here,
+// with the same extension rule and the same question before replacing.
+class Dialogue : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    std::optional<QString> nomEntier;
+
+    void accept() override
+    {
+        auto* ligne = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString tape = ligne ? ligne->text() : QString();
+        if (!tape.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        QString chemin = QDir(directory().absolutePath()).absoluteFilePath(tape);
+        if (!defaultSuffix().isEmpty() && !QFileInfo(chemin).fileName().contains(u'.'))
+            chemin += u'.' + defaultSuffix();
+        const QFileInfo info(chemin);
+        if (info.isDir())
+            return;
+        if (acceptMode() == AcceptSave && info.exists() &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("QFileDialog",
+                                                             "%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        nomEntier = chemin;
+        QDialog::accept();
+    }
+};
+
+// Qt's file list writes sizes and dates in the machine's locale, whatever
+// the program's: here they follow the program's ("119 octets", 14/12/2026).
+class ColonnesDuProgramme : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* fichiers = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && fichiers && (index.column() == 1 || index.column() == 3)) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == 3)
+                return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
+            return fichiers->isDir(source) ? QString() : QLocale().formattedDataSize(fichiers->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 // Qt's own dialog, never the desktop's: a desktop dialog would speak the
 // desktop's language and refuse a name that does not exist.
-std::optional<QString> montrer(QFileDialog& dialogue)
+std::optional<QString> montrer(Dialogue& dialogue)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setProxyModel(new ColonnesDuProgramme(&dialogue));
     if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (dialogue.nomEntier)
+        return dialogue.nomEntier;
     const QStringList choisis = dialogue.selectedFiles();
     if (choisis.isEmpty() || choisis.first().isEmpty())
         return std::nullopt;
@@ -46,7 +114,7 @@ constexpr qint64 TailleMaxTraduction = 8 * 1024 * 1024;
 
 std::optional<QString> DialoguesQt::ouvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    QFileDialog dialogue(QApplication::activeWindow(), titre, dossier, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     return montrer(dialogue);
 }
@@ -54,8 +122,11 @@ std::optional<QString> DialoguesQt::ouvrir(const QString& titre, const QString& 
 std::optional<QString> DialoguesQt::enregistrer(const QString& titre, const QString& dossier,
                                                 const QString& nomPropose, const QString& filtre)
 {
-    QFileDialog dialogue(QApplication::activeWindow(), titre, dossier, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    // As every save dialog of the desktop: a name typed without an extension
+    // takes the type's, so that the open dialog lists it.
+    dialogue.setDefaultSuffix(extensionDuFiltre(filtre));
     // The proposal may be a bare name or the full path of the last save.
     dialogue.selectFile(QDir(dossier).filePath(nomPropose));
     return montrer(dialogue);
@@ -77,3 +148,5 @@ bool installerTraductionQt(const QString& dossier)
     }
     return true;
 }
+
+void localeFrancaise() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }

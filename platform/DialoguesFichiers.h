@@ -10,7 +10,8 @@ public:
     // refuses it with its own message.
     std::optional<QString> ouvrir(const QString& titre, const QString& dossier, const QString& filtre) override;
     // The proposed name is selected in the folder; a name typed without an
-    // extension is returned as typed. Replacing a file is asked first.
+    // extension takes the filter's ("*.par"), another extension is kept.
+    // Replacing a file is asked first.
     std::optional<QString> enregistrer(const QString& titre, const QString& dossier, const QString& nomPropose,
                                        const QString& filtre) override;
 };
@@ -19,3 +20,7 @@ public:
 // from "qtbase_fr.qm" in that folder. False, and the texts stay in English,
 // when the file is missing or not a translation; nothing else happens.
 bool installerTraductionQt(const QString& dossier);
+
+// The game speaks French whatever the machine's locale: numbers, sizes,
+// dates and file types of Qt's widgets and dialogs follow.
+void localeFrancaise();

@@ -1,8 +1,15 @@
 #include "board/FrmCJeu.h"
+#include "platform/ChameleonButton.h"
 #include "shell/FrmErr.h"
 #include "shell/Modale1.h"
 #include "support/Banc.h"
+#include "support/PartieAide.h"
 #include "support/PlateauAide.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <QWindow>
 
 using namespace PlateauAide;
 
@@ -14,11 +21,28 @@ private slots:
     void unJoueur();
     void deuxJoueurs_data();
     void deuxJoueurs();
+    void nomsEnTexteBrut();
+    void focusAuPlateau_data();
+    void focusAuPlateau();
     void autreTypeDePartie();
     void secondePartieRepartDeZero();
     void ecranTropPetit_data();
     void ecranTropPetit();
 };
+
+namespace {
+
+// The text a tooltip shows: Qt takes it for markup when it looks like some.
+QString infobulleAffichee(const QString& infobulle)
+{
+    if (!Qt::mightBeRichText(infobulle))
+        return infobulle;
+    QTextDocument d;
+    d.setHtml(infobulle);
+    return d.toPlainText();
+}
+
+} // namespace
 
 void TestPlateauDepart::unJoueur()
 {
@@ -112,8 +136,10 @@ void TestPlateauDepart::deuxJoueurs()
     QVERIFY(visible(p, "ImgCam2"));
     QVERIFY(visible(p, "LblScor2"));
 
-    QCOMPARE(p.controle<QWidget>("CamR")->toolTip(), QStringLiteral(" Camemberg de Ilan "));
-    QCOMPARE(p.controle<QWidget>("CamB")->toolTip(), QStringLiteral(" Camemberg de Maëlle "));
+    QCOMPARE(infobulleAffichee(p.controle<QWidget>("CamR")->toolTip()).simplified(),
+             QStringLiteral("Camemberg de Ilan"));
+    QCOMPARE(infobulleAffichee(p.controle<QWidget>("CamB")->toolTip()).simplified(),
+             QStringLiteral("Camemberg de Maëlle"));
 
     // Start spots beside the centre, in the pictures and in the captions.
     const float top0 = top(p, "Lab(0)"), left0 = left(p, "Lab(0)");
@@ -129,6 +155,75 @@ void TestPlateauDepart::deuxJoueurs()
     QCOMPARE(Banc::texte(p, "LblPos2"), QStringLiteral("0"));
 
     QCOMPARE(sons(banc), QStringList{QStringLiteral("WSon04.wav")});
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// Names typed as markup show as typed wherever the board shows them: the
+// panels, the info bubble, the tokens' tooltips.
+void TestPlateauDepart::nomsEnTexteBrut()
+{
+    Banc banc;
+    PartieAide::preparer(banc, "NomJ1=Ana\r\nNomJ2=<b>Ilan\r\nNomJ3=<i>Lu\r\n");
+    banc.d.hasard->prevoir(0.2);
+    banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Après tirage aléatoire"));
+    FrmCJeu& p = PartieAide::jouer(banc, 2);
+    QCOMPARE(infobulleAffichee(p.controle<QWidget>("CamR")->toolTip()).simplified(),
+             QStringLiteral("Camemberg de <b>Ilan"));
+    QCOMPARE(infobulleAffichee(p.controle<QWidget>("CamB")->toolTip()).simplified(),
+             QStringLiteral("Camemberg de <i>Lu"));
+    int etiquettes = 0;
+    for (QWidget* w : p.client()->findChildren<QWidget*>()) {
+        for (const QString& nom : {QStringLiteral("<b>Ilan"), QStringLiteral("<i>Lu")}) {
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->text().contains(nom)) {
+                ++etiquettes;
+                QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+            }
+            if (w->toolTip().contains(nom.mid(3)))
+                QVERIFY2(infobulleAffichee(w->toolTip()).contains(nom), qPrintable(w->objectName()));
+        }
+    }
+    QVERIFY(etiquettes >= 3); // the two panels and the info bubble
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauDepart::focusAuPlateau_data()
+{
+    QTest::addColumn<int>("joueurs");
+    QTest::newRow("one player") << 1;
+    QTest::newRow("two players") << 2;
+}
+
+// A freshly opened board has the keyboard before anything on it is clicked:
+// F1 opens the rules, Space presses nothing, and Tab reaches the buttons,
+// each showing that it holds the focus.
+void TestPlateauDepart::focusAuPlateau()
+{
+    QFETCH(int, joueurs);
+    Banc banc;
+    PartieAide::preparer(banc);
+    if (joueurs == 2) {
+        banc.d.hasard->prevoir(0.2);
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Après tirage aléatoire"));
+    }
+    FrmCJeu& p = PartieAide::jouer(banc, joueurs);
+    // Keys as the desktop sends them: to the window, which hands them to its focus.
+    QWindow* fenetre = p.client()->window()->windowHandle();
+    QVERIFY(fenetre);
+    banc.d.shell->ouverts.clear();
+    QTest::keyClick(fenetre, Qt::Key_F1);
+    QCOMPARE(banc.d.shell->ouverts, QStringList{banc.E().cheminProgramme("Reglejeu.htm")});
+    QTest::keyClick(fenetre, Qt::Key_Space);
+    banc.horloge->advance(1000);
+    QCOMPARE(Banc::texte(p, "LblTour"), QStringLiteral("- -"));
+
+    chameleonButton* bouton = nullptr;
+    for (int n = 0; n < 40 && !bouton; ++n) {
+        QTest::keyClick(fenetre, Qt::Key_Tab);
+        bouton = qobject_cast<chameleonButton*>(QApplication::focusWidget());
+    }
+    QVERIFY(bouton);
+    QVERIFY(p.client()->isAncestorOf(bouton));
+    QVERIFY2(bouton->cadreFocus(), qPrintable(bouton->objectName()));
     QVERIFY(banc.messagesEnOrdre());
 }
 

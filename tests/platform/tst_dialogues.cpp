@@ -8,10 +8,12 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <deque>
 #include <sys/stat.h>
@@ -26,9 +28,12 @@ private slots:
     void ouvrirUnNomQuiNExistePas();
     void enregistrer_data();
     void enregistrer();
+    void remplacerUnNomComplete_data();
+    void remplacerUnNomComplete();
     void annuler_data();
     void annuler();
     void enFrancais();
+    void listeEnFrancais();
 };
 
 namespace {
@@ -185,7 +190,11 @@ void TestDialogues::enregistrer_data()
     QTest::addColumn<QString>("tape");     // what the player types, empty to keep the proposal
     QTest::addColumn<QString>("attendu");  // the file name returned
     QTest::newRow("the proposal kept") << "Partie 1.par" << "" << "Partie 1.par";
-    QTest::newRow("typed without an extension") << "Partie 1.par" << "Ma partie" << "Ma partie";
+    QTest::newRow("typed without an extension") << "Partie 1.par" << "Ma partie" << "Ma partie.par";
+    QTest::newRow("typed with it") << "Partie 1.par" << "essai.par" << "essai.par";
+    QTest::newRow("another extension kept") << "Partie 1.par" << "essai.txt" << "essai.txt";
+    QTest::newRow("a double quote and other signs") << "Partie 1.par" << "tést:*?\"<>|.par" << "tést:*?\"<>|.par";
+    QTest::newRow("quotes, no extension") << "Partie 1.par" << "\"Zoé\" 2" << "\"Zoé\" 2.par";
     QTest::newRow("the last save's full path") << "<path>" << "" << "Ancienne.par";
 }
 
@@ -218,6 +227,61 @@ void TestDialogues::enregistrer()
     QCOMPARE(repertoire, QDir(dossier.path()).absolutePath());
     QVERIFY(choix);
     QCOMPARE(*choix, dossier.filePath(attendu));
+}
+
+void TestDialogues::remplacerUnNomComplete_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("existant");
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("extension added, yes") << "essai" << "essai.par" << true;
+    QTest::newRow("extension added, no") << "essai" << "essai.par" << false;
+    QTest::newRow("double quote, yes") << "la \"belle\"" << "la \"belle\".par" << true;
+    QTest::newRow("double quote, no") << "la \"belle\".par" << "la \"belle\".par" << false;
+}
+
+// The question before replacing a file is about the file the name leads to,
+// once the extension is added and whatever signs the name holds; No keeps
+// the dialog open and the file whole.
+void TestDialogues::remplacerUnNomComplete()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, existant);
+    QFETCH(bool, oui);
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(existant));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("avant");
+    f.close();
+    Pilote pilote;
+    QString question;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        nomFichier(d)->setText(tape);
+        accepter(d);
+    });
+    pilote.ajouter([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        QVERIFY(b);
+        question = b->text();
+        b->button(oui ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    if (!oui)
+        pilote.ajouter([&](QWidget* m) {
+            QFileDialog* d = dialogue(m);
+            QVERIFY(d);
+            d->reject();
+        });
+    DialoguesQt dialogues;
+    const std::optional<QString> choix = dialogues.enregistrer(QStringLiteral("Enregistrer la partie sous ..."),
+                                                               dossier.path(), QStringLiteral("Partie 1.par"), Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QVERIFY2(question.contains(existant), qPrintable(question));
+    QCOMPARE(choix.has_value(), oui);
+    if (oui)
+        QCOMPARE(*choix, f.fileName());
 }
 
 void TestDialogues::annuler_data()
@@ -293,5 +357,66 @@ void TestDialogues::enFrancais()
     QCOMPARE(reponses, (QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui")}));
 }
 
-QTEST_MAIN(TestDialogues)
+// Under a machine locale that is not French, a game saved as "essai" is
+// listed by the open dialog as "essai.par", its size, type and date in French.
+void TestDialogues::listeEnFrancais()
+{
+    QCOMPARE(QLocale::system().language(), QLocale::C);
+    localeFrancaise();
+    QTemporaryDir dossier;
+    Pilote pilote;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        nomFichier(d)->setText(QStringLiteral("essai"));
+        accepter(d);
+    });
+    DialoguesQt dialogues;
+    const std::optional<QString> enregistre = dialogues.enregistrer(
+        QStringLiteral("Enregistrer la partie sous ..."), dossier.path(), QStringLiteral("Partie 1.par"), Filtre);
+    QVERIFY(enregistre);
+    QFile f(*enregistre);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("1\r\n2\r\n0\r\nZo\xE9\r\n").leftJustified(119, 'x'));
+    f.close();
+
+    QStringList ligne;
+    pilote.ajouter([&](QWidget* m) {
+        QFileDialog* d = dialogue(m);
+        QVERIFY(d);
+        auto* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(vue);
+        QAbstractItemModel* modele = vue->model();
+        // The list is filled from a thread of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(modele->rowCount(vue->rootIndex()) == 1 &&
+                                     !modele->index(0, 2, vue->rootIndex()).data().toString().isEmpty(),
+                                 4000);
+        for (int colonne = 0; colonne < 4; ++colonne)
+            ligne << modele->index(0, colonne, vue->rootIndex()).data().toString();
+        d->reject();
+    });
+    dialogues.ouvrir(QStringLiteral("Ouvrir une partie enregistrée ..."), dossier.path(), Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QCOMPARE(ligne.size(), 4);
+    QCOMPARE(ligne[0], QStringLiteral("essai.par"));
+    QCOMPARE(ligne[1], QStringLiteral("119 octets"));
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(f.fileName());
+    QCOMPARE(ligne[2], type.comment());
+    QCOMPARE(ligne[3], QLocale(QLocale::French, QLocale::France)
+                           .toString(QFileInfo(f.fileName()).lastModified(), QLocale::ShortFormat));
+}
+
+// The machine's locale is not French here, whatever the machine running the
+// tests: the French must come from the program.
+int main(int argc, char* argv[])
+{
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    QApplication app(argc, argv);
+    TestDialogues test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_dialogues.moc"

@@ -1,3 +1,4 @@
+#include "core/Texte1252.h"
 #include "pictures/Dessins.h"
 #include "platform/ChameleonButton.h"
 #include "platform/Controles.h"
@@ -34,6 +35,8 @@ private slots:
     void glisseeParSonTitreResteDansLeCadre();
     void nomColleSurUneLigne_data();
     void nomColleSurUneLigne();
+    void nomQueLesFichiersGardent_data();
+    void nomQueLesFichiersGardent();
     void jouerTransmetLesChoix();
     void categorieEtLongueurDuQuizz_data();
     void categorieEtLongueurDuQuizz();
@@ -275,6 +278,50 @@ void TestAccueil::nomColleSurUneLigne()
     QCOMPARE(t->text(), attendu);
     Banc::cliquer(f, jouer(1));
     QCOMPARE(banc.E().NomJ1, attendu);
+}
+
+void TestAccueil::nomQueLesFichiersGardent_data()
+{
+    QTest::addColumn<bool>("colle");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("typed, a letter beyond the code page") << false << "Łukasz" << "ukasz";
+    QTest::newRow("typed, an emoji") << false << "Łucja😀" << "ucja";
+    QTest::newRow("typed, all in the code page") << false << "Zoë€Œ–Š" << "Zoë€Œ–Š";
+    QTest::newRow("pasted, a letter beyond") << true << "Łukasz" << "ukasz";
+    QTest::newRow("pasted, emoji inside") << true << "Jo😀é" << "Joé";
+    QTest::newRow("pasted, Greek") << true << "Αλέξης" << "";
+}
+
+// A name box takes only what the options file and the saved games can hold
+// (Windows-1252): what the player sees is what the next run shows.
+void TestAccueil::nomQueLesFichiersGardent()
+{
+    QFETCH(bool, colle);
+    QFETCH(QString, saisi);
+    QFETCH(QString, attendu);
+    Banc banc;
+    Frm2Dem& f = accueilVisible(banc);
+    Banc::cliquer(f, "Opt2");
+    QLineEdit* t = boite(f, "TxtJ2");
+    t->setFocus();
+    t->clear();
+    if (colle) {
+        QGuiApplication::clipboard()->setText(saisi);
+        t->paste();
+    } else {
+        // One key per character, as the keyboard sends it (keyClicks knows Latin-1 only).
+        for (char32_t u : saisi.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_unknown, QString::fromUcs4(&u, 1), Qt::NoModifier);
+    }
+    QCOMPARE(t->text(), attendu);
+    if (attendu.isEmpty())
+        return;
+    Banc::cliquer(f, jouer(2));
+    QCOMPARE(banc.E().NomJ2, attendu);
+    const std::optional<QByteArray> octets = Texte1252::encoder(banc.E().NomJ2);
+    QVERIFY(octets);
+    QCOMPARE(Texte1252::decoder(*octets), attendu);
 }
 
 // Dragged by its title bar as far as the pointer goes, the home screen keeps
