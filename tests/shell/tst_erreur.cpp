@@ -1,6 +1,7 @@
 #include "board/FrmCJeu.h"
 #include "platform/ErreurExecution.h"
 #include "shell/FrmErr.h"
+#include "shell/Modale1.h"
 #include "support/Banc.h"
 
 #include <QPlainTextEdit>
@@ -14,6 +15,9 @@ private slots:
     void copieDansPressePapiers();
     void suiteALaFermeture_data();
     void suiteALaFermeture();
+    void fermetureDuBureau_data();
+    void fermetureDuBureau();
+    void focusLaisseAuJoueur();
     void troisiemeOuvertureArrete();
     void deuxRapportsUneOuverture();
     void toucheDuFocFerme_data();
@@ -115,6 +119,54 @@ void TestErreur::suiteALaFermeture()
     QVERIFY(!p.frmErr().Charge());
     QTEST(banc.d.fin->fins == 1, "fin");
     QTEST(p.frmCJeu().Enabled(), "plateauRendu");
+}
+
+void TestErreur::fermetureDuBureau_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("fin");
+    QTest::addColumn<bool>("plateauRendu");
+    QTest::newRow("128 gives the board back") << 128 << false << true;
+    QTest::newRow("109 ends") << 109 << true << false;
+    QTest::newRow("113 only closes") << 113 << false << false;
+}
+
+// The window manager's close button and Alt+F4 close the window as "Fermer"
+// does, with the follow-up of its place code.
+void TestErreur::fermetureDuBureau()
+{
+    QFETCH(int, code);
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.frmCJeu().Load();
+    p.frmCJeu().setEnabled(false);
+    p.SignalementErreur(static_cast<std::int16_t>(code), ErreurExecution(53));
+    banc.horloge->advance(100);
+    QVERIFY(p.frmErr().fenetre()->isWindow());
+    p.frmErr().fenetre()->close();
+    QVERIFY(!p.frmErr().Charge());
+    QTEST(banc.d.fin->fins == 1, "fin");
+    QTEST(p.frmCJeu().Enabled(), "plateauRendu");
+}
+
+// The error window comes up above everything, but the keys the player types
+// still go to the window he is in.
+void TestErreur::focusLaisseAuJoueur()
+{
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    QWidget* cadre = p.modale1().fenetre();
+    cadre->activateWindow();
+    QVERIFY(cadre->isActiveWindow());
+    QWidget* avant = QApplication::focusWidget();
+    p.SignalementErreur(113, ErreurExecution(6));
+    banc.horloge->advance(100);
+    QVERIFY(p.frmErr().Visible());
+    QVERIFY(!p.frmErr().fenetre()->isActiveWindow());
+    QVERIFY(cadre->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), avant);
 }
 
 void TestErreur::troisiemeOuvertureArrete()
