@@ -128,10 +128,10 @@ void TestInstance::dossierDExecutionDeLUtilisateur()
 
 void TestInstance::sansDossierDExecution_data()
 {
-    QTest::addColumn<QString>("xdg"); // "-": unset; a name: a folder that does not exist
+    QTest::addColumn<QString>("xdg"); // "-": unset; else a folder under a plain file
     QTest::addColumn<bool>("repliLache"); // the fallback folder exists, readable by all
     QTest::newRow("unset") << "-" << false;
-    QTest::newRow("naming a missing folder") << "absent" << false;
+    QTest::newRow("naming a folder that cannot be made") << "fichier/run" << false;
     QTest::newRow("unset, fallback folder not private") << "-" << true;
 }
 
@@ -170,6 +170,10 @@ void TestInstance::sansDossierDExecution()
     VariableTemporaire tmp("TMPDIR", QFile::encodeName(temporaire.path()));
     VariableTemporaire execution("XDG_RUNTIME_DIR",
                                  xdg == "-" ? QByteArray() : QFile::encodeName(temporaire.filePath(xdg)));
+    if (xdg != "-") {
+        QFile fichier(temporaire.filePath(QStringLiteral("fichier")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
     const passwd* utilisateur = ::getpwuid(::geteuid());
     QVERIFY(utilisateur);
     const QString repli = temporaire.filePath(QStringLiteral("runtime-") + QFile::decodeName(utilisateur->pw_name));

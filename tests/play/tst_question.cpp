@@ -509,6 +509,8 @@ void TestQuestion::doubleClicUnSeulChoix()
     QWidget* img = c.controle<QWidget>(QStringLiteral("ImgVer"));
     const QPoint centre = img->rect().center();
     // What the desktop sends: press, release, double-click, release.
+    QTest::mousePress(img, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(img, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(img, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(img, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(PlateauAide::left(c, "ImgVer"), left + 50);

@@ -1,6 +1,7 @@
 #include "board/FrmCJeu.h"
 #include "platform/Controles.h"
 #include "questions/Frm3Charge.h"
+#include "questions/modele/FichierQuestions.h"
 #include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
 #include "shell/FrmErr.h"
@@ -179,7 +180,7 @@ void TestFrm3Charge::fichierManquant()
     QFETCH(int, numero);
     QFETCH(QString, texte);
     Banc banc;
-    const QString chemin = banc.chemin(QStringLiteral("SerieP3.txt"));
+    const QString chemin = banc.chemin(FichierQuestions::nomFichier(3));
     if (enPlace == "dossier")
         QVERIFY(QDir().mkdir(chemin));
     else if (enPlace == "fifo")
