@@ -12,6 +12,7 @@
 #include "platform/Palette.h"
 #include "shell/Modale1.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,9 @@ constexpr float NomTop = 195;
 constexpr float Nom1Left = 1140;
 constexpr float Nom2Left = 6780;
 constexpr float NomLargeur = 1500;
+// The names' type, and the smallest one a wide name may take.
+constexpr int NomPoints = 10;
+constexpr int NomPointsMin = 6;
 constexpr float MarqueTop = 615;
 constexpr float Marque1Left = 1170;
 constexpr float Marque2Left = 7950;
@@ -181,9 +185,9 @@ void FrmCJeu::creerControles()
     c_.Img1Ora->hide();
     c_.Img2Ora->hide();
     c_.LblJ1 = libelle(w, QStringLiteral("LblJ1"), QStringLiteral("- -"), Nom1Left, NomTop, NomLargeur, 360, creme,
-                       10, true, Qt::AlignLeft | Qt::AlignVCenter);
+                       NomPoints, true, Qt::AlignLeft | Qt::AlignVCenter);
     c_.LblJ2 = libelle(w, QStringLiteral("LblJ2"), QStringLiteral("- -"), Nom2Left, NomTop, NomLargeur, 360, creme,
-                       10, true, Qt::AlignRight | Qt::AlignVCenter);
+                       NomPoints, true, Qt::AlignRight | Qt::AlignVCenter);
 
     // Counts of both sides.
     static const char* const Libelles[] = {"Questions", "Réponses justes", "Réponses inexactes",
@@ -359,8 +363,12 @@ void FrmCJeu::Form_Load()
 
         HabillageFenetre(*this, c_.ImgFond, c_.ImgL->pixmap(), 0, 0);
 
+        // Centred in the frame's inner area. The frame's measures are that
+        // area already (the desktop's caption lies outside them), so no
+        // allowance for a caption is taken off: raised, the board's top
+        // would be cut.
         Modale1& cadre = prog.modale1();
-        Move((cadre.Width() - Width()) / 2, (cadre.Height() - Height()) / 2 - 240);
+        Move((cadre.ScaleWidth() - Width()) / 2, (cadre.ScaleHeight() - Height()) / 2);
 
         E.OuvertCJeu = 1;
     } catch (const ErreurExecution& e) {
@@ -371,6 +379,17 @@ void FrmCJeu::Form_Load()
     rendreLabelsTransparents();
     brancherCoque();
     TimDeb.setInterval(250);
+}
+
+void FrmCJeu::montrerNom(QLabel* l, const QString& nom)
+{
+    l->setText(nom);
+    Controle::setFont(l, NomPoints, true);
+    QFont f = l->font();
+    const int place = l->contentsRect().width();
+    while (f.pointSize() > NomPointsMin && QFontMetrics(f).horizontalAdvance(nom) > place)
+        f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
 }
 
 void FrmCJeu::rendreLabelsTransparents()
@@ -431,8 +450,8 @@ void FrmCJeu::TimDeb_Timer()
 void FrmCJeu::miseEnPlaceDeuxJoueurs()
 {
     NbJoueurs = 2;
-    c_.LblJ1->setText(E.NomJ2);
-    c_.LblJ2->setText(E.NomJ3);
+    montrerNom(c_.LblJ1, E.NomJ2);
+    montrerNom(c_.LblJ2, E.NomJ3);
 
     const float top0 = Controle::Top(c_.Lab[0]);
     const float left0 = Controle::Left(c_.Lab[0]);
@@ -494,7 +513,7 @@ void FrmCJeu::miseEnPlaceUnJoueur()
 
     E.JoueurQuiJoue = 0;
     afficherEtat();
-    c_.LblJ1->setText(E.NomJ1);
+    montrerNom(c_.LblJ1, E.NomJ1);
 
     c_.ImgCam2->hide();
     for (int i = 54; i <= 58; ++i)

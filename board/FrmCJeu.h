@@ -207,6 +207,9 @@ private:
     void miseEnPlaceDeuxJoueurs();
     void miseEnPlaceUnJoueur();
     void rendreLabelsTransparents();
+    // Shows a player's name in its label, in a smaller type when it is too
+    // wide for the label's own.
+    static void montrerNom(QLabel* label, const QString& nom);
     // The counts and scores of both sides, from the answer counts.
     void afficherComptes();
 

@@ -39,6 +39,9 @@ void FrmCJeu::TimCoup_Timer()
     case Moteur::Geste::Fin:
         if (situation.restants > 0)
             CoupsRestants = 0;
+        // A forced die value below 1 ends the move where the arrows were
+        // shown: they go with it, so that none is clicked without a roll.
+        cacherToutesLesFleches();
         afficherEtat();
         finirLeCoup(s);
         return;

@@ -312,7 +312,7 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
             c_.LblInfo2->setText(texteFini);
         c_.CmdLance->setEnabled(!finie);
         E.NomJ1 = f.Nom1;
-        c_.LblJ1->setText(f.Nom1);
+        montrerNom(c_.LblJ1, f.Nom1);
     } else {
         NbJoueurs = 2;
         for (QWidget* w : panneauCamp2())
@@ -320,8 +320,8 @@ void FrmCJeu::poserPartie(const FichePartie& f, const QString& titre, const QStr
         E.JoueurQuiJoue = f.JoueurQuiJoue;
         E.NomJ2 = f.Nom1;
         E.NomJ3 = f.Nom2;
-        c_.LblJ1->setText(f.Nom1);
-        c_.LblJ2->setText(f.Nom2);
+        montrerNom(c_.LblJ1, f.Nom1);
+        montrerNom(c_.LblJ2, f.Nom2);
         c_.CamB->show();
         // The tokens name their players, as at the start of a game. A tooltip
         // would take a name such as "<b>x" for markup: the name is escaped.

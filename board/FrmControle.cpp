@@ -213,7 +213,9 @@ void FrmControle::SubAfficheFiche(int n, bool verifier)
         return;
     const QString reponse = c.TxtR->toPlainText();
     const QString proposition = c.TxtP[juste]->text();
-    if (reponse == proposition)
+    // A no-break space is a blank like any other: the player sees no difference.
+    auto blancs = [](QString t) { return t.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    if (blancs(reponse) == blancs(proposition))
         return;
     E.TexteMessage = QStringLiteral("ATTENTION ! Erreur entre l'option de réponse et la réponse.") + E.SautLigne +
                      reponse + E.SautLigne + proposition;
@@ -249,5 +251,12 @@ void FrmControle::TxtCoups_Change()
 }
 
 void FrmControle::CmdFerme_Click() { Unload(); }
+
+// The desktop's close button and Alt+F4 close it as "Fermer" does.
+bool FrmControle::Form_FermetureBureau()
+{
+    CmdFerme_Click();
+    return true;
+}
 
 void FrmControle::CmdQuitte_Click() { prog.terminer(); }

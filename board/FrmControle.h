@@ -29,6 +29,7 @@ public:
 protected:
     void creerControles() override;
     void Form_Load() override;
+    bool Form_FermetureBureau() override;
 
 private:
     void CboGenre_Click();

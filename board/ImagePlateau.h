@@ -44,6 +44,17 @@ protected:
             surClic();
     }
 
+    // A double-click is one click: its second press starts no other.
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (!surClic) {
+            QLabel::mouseDoubleClickEvent(e);
+            return;
+        }
+        enfonce_ = false;
+        e->accept();
+    }
+
 private:
     bool enfonce_ = false;
 };

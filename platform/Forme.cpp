@@ -267,7 +267,8 @@ void Forme::Show()
         return;
     setVisible(true);
     fenetre_->raise();
-    if (!cadre_)
+    // A window shown beside the player's own leaves the keyboard where it is.
+    if (!cadre_ && !fenetre_->testAttribute(Qt::WA_ShowWithoutActivating))
         fenetre_->activateWindow();
 }
 

@@ -295,6 +295,10 @@ void FrmEntraine::Cbo_Click()
     if (auto m = Quizz::minutesDeLaListe(c.Cbo->currentText())) {
         LblMN_Change(*m);
         LblSe_Change(QStringLiteral("00"));
+        // The countdown is what it shows: a running one starts again from
+        // the new time.
+        if (TimChrono.enMarche())
+            lancerChrono();
     }
     c.TxtCbo->hide();
     RenvoiFocus(*this);

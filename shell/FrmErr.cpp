@@ -111,6 +111,9 @@ void FrmErr::Form_Load()
     sansEchec([this] { setToujoursDessus(true); });
     sansEchec([this] { CentrageEcran(*this, *prog.services.ecran); });
     sansEchec([this] { TimDeb.setInterval(100); });
+    // Shown above everything, but the keyboard stays in the window the
+    // player is in.
+    sansEchec([this] { fenetre()->setAttribute(Qt::WA_ShowWithoutActivating); });
     sansEchec([this] { Show(); });
 }
 
@@ -144,6 +147,13 @@ void FrmErr::CmdCopier_Click()
 void FrmErr::CmdFerme_Click() { Unload(); }
 
 void FrmErr::Foc_Click() { Unload(); }
+
+// The desktop's close button and Alt+F4 close it as "Fermer" does, follow-up included.
+bool FrmErr::Form_FermetureBureau()
+{
+    CmdFerme_Click();
+    return true;
+}
 
 void FrmErr::Form_Unload(int&)
 {

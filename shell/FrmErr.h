@@ -23,6 +23,7 @@ protected:
     void creerControles() override;
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    bool Form_FermetureBureau() override;
 
 private:
     void TimDeb_Timer();

@@ -143,6 +143,10 @@ void AjoutScore(const QString& chemin, const QString& fiche)
     case Fichiers::Lecture::Ok:
     case Fichiers::Lecture::Absent:
         break;
+    case Fichiers::Lecture::TropGrand:
+        // Rewritten from its first part, the file would lose the rest.
+        throw ErreurExecution(ErreurExecution::DepassementCapacite,
+                              QStringLiteral("Fichier des scores trop grand, le résultat n'a pas été inscrit"));
     default:
         throw erreurAcces();
     }

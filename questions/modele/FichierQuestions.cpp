@@ -266,8 +266,8 @@ void LecteurQuestions::ouvrir(const QString& chemin)
     case Fichiers::Lecture::Absent:
         throw ErreurExecution(ErreurExecution::FichierIntrouvable);
     case Fichiers::Lecture::Illisible:
-        throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-    case Fichiers::Lecture::PasOrdinaire:
+    case Fichiers::Lecture::PasOrdinaire: // a folder, a FIFO or a device cannot be read as a file
+        throw ErreurExecution(ErreurExecution::ErreurAccesChemin);
     case Fichiers::Lecture::TropGrand:
         contenu_.clear(); // a damaged file: its first line is already past the end
         break;

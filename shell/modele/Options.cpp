@@ -34,6 +34,24 @@ std::optional<std::int16_t> entier16(const QString& texte)
     return static_cast<std::int16_t>(v);
 }
 
+// The lines of the file: each ends at CR LF, at a lone LF or at a lone CR,
+// as a text editor of any desktop may have left them.
+QList<QByteArray> lignesOptions(const QByteArray& contenu)
+{
+    QList<QByteArray> resultat;
+    qsizetype debut = 0;
+    while (debut < contenu.size()) {
+        qsizetype fin = debut;
+        while (fin < contenu.size() && contenu[fin] != '\r' && contenu[fin] != '\n')
+            ++fin;
+        resultat.append(contenu.mid(debut, fin - debut));
+        if (fin < contenu.size() && contenu[fin] == '\r' && fin + 1 < contenu.size() && contenu[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
+    return resultat;
+}
+
 } // namespace
 
 namespace FichierOptions {
@@ -54,7 +72,7 @@ void defauts(EtatPartage& e)
 
 bool lire(EtatPartage& e, const QByteArray& contenu)
 {
-    const QList<QByteArray> brutes = Texte1252::lignes(contenu);
+    const QList<QByteArray> brutes = lignesOptions(contenu);
     auto echec = [&] {
         defauts(e);
         return false;

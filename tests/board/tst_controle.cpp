@@ -25,7 +25,11 @@ private slots:
     void numeroHorsLimites();
     void premiereEtDerniere();
     void deForce();
+    void deHorsDesFaces_data();
+    void deHorsDesFaces();
+    void espaceInsecableCommeUnBlanc();
     void quitter();
+    void fermetureDuBureau();
     void bordureRedimensionnable();
     void etatGardeAuDebutDePartie();
 };
@@ -307,6 +311,55 @@ void TestControle::deForce()
     QCOMPARE(int(banc.E().ValeurDeForcee), 9999);
 }
 
+void TestControle::deHorsDesFaces_data()
+{
+    QTest::addColumn<int>("valeur");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-40") << -40;
+}
+
+// A forced value below 1, rolled on the centre: the arrows show, the click on
+// one ends the move at once, and no arrow stays to be clicked without a roll.
+void TestControle::deHorsDesFaces()
+{
+    QFETCH(int, valeur);
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    Questions questions(p);
+    lancer(banc, valeur);
+    const QList<int> fleches = flechesVisibles(p);
+    QVERIFY(!fleches.isEmpty());
+    clic(p, fleche(fleches.first()));
+    banc.horloge->advance(banc.E().DelaiPion);
+    QVERIFY(!p.minuterieCoup().enMarche());
+    QCOMPARE(questions.ouvertures, 1);
+    QCOMPARE(flechesVisibles(p), QList<int>());
+    retourDeQuestion(banc);
+    QCOMPARE(flechesVisibles(p), QList<int>());
+}
+
+// The check compares what the developer reads: a no-break space in the
+// answer matches a blank in the proposal, and the other way round.
+void TestControle::espaceInsecableCommeUnBlanc()
+{
+    Banc banc;
+    FrmControle& fc = ouvrirControle(banc);
+    const QChar nbsp(0x00A0);
+    FicheQuestion& a = banc.E().banque(2)[1];
+    a.NumeroReponse = 1;
+    a.Proposition1 = QStringLiteral("Victor Hugo");
+    a.Reponse = QStringLiteral("Victor") + nbsp + QStringLiteral("Hugo");
+    FicheQuestion& b = banc.E().banque(2)[2];
+    b.NumeroReponse = 3;
+    b.Proposition3 = QStringLiteral("Quel âge") + nbsp + QStringLiteral("?");
+    b.Reponse = QStringLiteral("Quel âge ?");
+    choisirGenre(fc, QStringLiteral("Histoire"));
+    clic(fc, "CmdQ");
+    clic(fc, "CmdQ");
+    QCOMPARE(banc.d.messages->boites().size(), 0);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
 void TestControle::quitter()
 {
     Banc banc;
@@ -314,6 +367,20 @@ void TestControle::quitter()
     clic(fc, "CmdQuitte");
     QCOMPARE(banc.d.fin->fins, 1);
     QCOMPARE(banc.d.reglages->ecritures, 0);
+}
+
+// The window manager's close button and Alt+F4 close the window as
+// "Fermer" does; the forced value stays, as it does after "Fermer".
+void TestControle::fermetureDuBureau()
+{
+    Banc banc;
+    FrmControle& fc = ouvrirControle(banc);
+    clic(fc, "CmdDé");
+    taper(fc, "TxtCoups", "5");
+    fc.fenetre()->close();
+    QVERIFY(!fc.Charge());
+    QCOMPARE(int(banc.E().ValeurDeForcee), 5);
+    QCOMPARE(banc.d.fin->fins, 0);
 }
 
 // A sizing border: the developer widens the window to read long questions.

@@ -224,11 +224,10 @@ void TestPlateauCoque::accueilEtQuizzParLeBureau()
     Banc banc;
     banc.demarrer();
     banc.horloge->advance(200);
-    // The error window refuses it.
+    // The error window closes as its "Fermer" does (114: it only closes).
     banc.prog->SignalementErreur(114, ErreurExecution(ErreurExecution::FichierIntrouvable));
     banc.prog->frmErr().fenetre()->close();
-    QVERIFY(banc.prog->frmErr().Visible());
-    banc.prog->frmErr().Unload();
+    QVERIFY(!banc.prog->frmErr().Charge());
     QCOMPARE(banc.d.fin->fins, 0);
     banc.prog->modale1().fenetre()->close();
     QCOMPARE(banc.d.fin->fins, 1); // "Quitter" of the home screen
@@ -315,12 +314,12 @@ void TestPlateauCoque::glisser()
     const float left = p.Left(), top = p.Top();
     const auto b = Qt::MouseButton(bouton);
     souris(w, QEvent::MouseButtonPress, QPoint(40, 40), b, b);
-    // Downwards: the board already sits partly above the frame's top, the
-    // highest a drag may take it.
-    souris(w, QEvent::MouseMove, QPoint(52, 50), Qt::NoButton, b);
-    souris(w, QEvent::MouseButtonRelease, QPoint(52, 50), b, Qt::NoButton);
+    // Down a few pixels: the board fits the frame with about eight pixels of
+    // room above and below it.
+    souris(w, QEvent::MouseMove, QPoint(52, 45), Qt::NoButton, b);
+    souris(w, QEvent::MouseButtonRelease, QPoint(52, 45), b, Qt::NoButton);
     QCOMPARE(p.Left(), left + 12 * 15);
-    QCOMPARE(p.Top(), top + 10 * 15);
+    QCOMPARE(p.Top(), top + 5 * 15);
     souris(w, QEvent::MouseMove, QPoint(80, 80));
     QCOMPARE(p.Left(), left + 12 * 15);
 }

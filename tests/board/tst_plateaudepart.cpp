@@ -5,6 +5,7 @@
 #include "support/Banc.h"
 #include "support/PartieAide.h"
 #include "support/PlateauAide.h"
+#include "support/TextesCoupes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,6 +27,9 @@ private slots:
     void focusAuPlateau();
     void autreTypeDePartie();
     void secondePartieRepartDeZero();
+    void entierDansLeCadre();
+    void nomsLargesEntiers_data();
+    void nomsLargesEntiers();
     void ecranTropPetit_data();
     void ecranTropPetit();
 };
@@ -56,7 +60,7 @@ void TestPlateauDepart::unJoueur()
     QCOMPARE(p.Height(), Plateau::HauteurPlateau);
     const Modale1& cadre = banc.prog->modale1();
     QCOMPARE(p.Left(), (cadre.Width() - p.Width()) / 2);
-    QCOMPARE(p.Top(), (cadre.Height() - p.Height()) / 2 - 240);
+    QCOMPARE(p.Top(), (cadre.Height() - p.Height()) / 2);
 
     QCOMPARE(E.JoueurQuiJoue, 0);
     QCOMPARE(E.Direction, QStringLiteral("NEANT"));
@@ -285,6 +289,56 @@ void TestPlateauDepart::secondePartieRepartDeZero()
     QCOMPARE(Banc::texte(p, "LblCoup"), QStringLiteral("- -"));
     QVERIFY(actif(p, "CmdLance"));
     QVERIFY(flechesVisibles(p).isEmpty());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// The board shows whole in the frame's inner area, as much room above it as
+// below, whatever the pixels the frame's widget really has.
+void TestPlateauDepart::entierDansLeCadre()
+{
+    Banc banc;
+    FrmCJeu& p = ouvrir(banc, 1);
+    const QWidget* interieur = banc.prog->modale1().client();
+    const QRect plateau = p.fenetre()->geometry();
+    QVERIFY(p.fenetre()->parentWidget() == interieur);
+    QVERIFY2(interieur->rect().contains(plateau), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                 .arg(plateau.x()).arg(plateau.y())
+                                                                 .arg(plateau.width()).arg(plateau.height())
+                                                                 .arg(interieur->width()).arg(interieur->height())));
+    const int dessus = plateau.top(), dessous = interieur->height() - plateau.bottom() - 1;
+    QVERIFY2(std::abs(dessus - dessous) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(dessus).arg(dessous)));
+    const int gauche = plateau.left(), droite = interieur->width() - plateau.right() - 1;
+    QVERIFY(std::abs(gauche - droite) <= 1);
+}
+
+void TestPlateauDepart::nomsLargesEntiers_data()
+{
+    QTest::addColumn<int>("typePartie");
+    QTest::newRow("one player") << 1;
+    QTest::newRow("two players") << 2;
+}
+
+// Eight wide letters, the most a name box takes, read whole on the board.
+void TestPlateauDepart::nomsLargesEntiers()
+{
+    QFETCH(int, typePartie);
+    Banc banc;
+    banc.demarrer();
+    EtatPartage& E = banc.E();
+    E.TypePartie = static_cast<std::uint8_t>(typePartie);
+    E.NomJ1 = E.NomJ2 = E.NomJ3 = QStringLiteral("WWWWWWWW");
+    banc.prog->frm2Dem().Unload();
+    if (typePartie == 2) {
+        banc.d.hasard->prevoir(0.2);
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("Après tirage aléatoire"));
+    }
+    FrmCJeu& p = banc.prog->frmCJeu();
+    p.Load();
+    banc.horloge->advance(250);
+    QCOMPARE(Banc::texte(p, "LblJ1"), QStringLiteral("WWWWWWWW"));
+    if (typePartie == 2)
+        QCOMPARE(Banc::texte(p, "LblJ2"), QStringLiteral("WWWWWWWW"));
+    QCOMPARE(textesCoupes(p).filter(QStringLiteral("LblJ")), QStringList());
     QVERIFY(banc.messagesEnOrdre());
 }
 

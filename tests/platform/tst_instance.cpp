@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <pwd.h>
+#include <unistd.h>
 
 // The single-instance check: only a copy that is running stops the start;
 // a lock that cannot be made lets the game start.
@@ -18,6 +20,8 @@ private slots:
     void verrouTenuParUnAutreProcessus();
     void verrouAbandonne();
     void dossierDExecutionDeLUtilisateur();
+    void sansDossierDExecution_data();
+    void sansDossierDExecution();
 };
 
 void TestInstance::verrouImpossible_data()
@@ -120,6 +124,70 @@ void TestInstance::dossierDExecutionDeLUtilisateur()
     QVERIFY(!instance.autreInstanceLancee());
     QVERIFY(QFile::exists(dossier.filePath("tolvane.lock")));
     qputenv("XDG_RUNTIME_DIR", avant);
+}
+
+void TestInstance::sansDossierDExecution_data()
+{
+    QTest::addColumn<QString>("xdg"); // "-": unset; else a folder under a plain file
+    QTest::addColumn<bool>("repliLache"); // the fallback folder exists, readable by all
+    QTest::newRow("unset") << "-" << false;
+    QTest::newRow("naming a folder that cannot be made") << "fichier/run" << false;
+    QTest::newRow("unset, fallback folder not private") << "-" << true;
+}
+
+// Without a runtime folder the lock takes the desktop's usual fallback,
+// runtime-<user> in the temporary folder: a second copy is still refused.
+namespace {
+// An environment variable set for one test, given back whatever happens.
+struct VariableTemporaire {
+    VariableTemporaire(const char* nom, const QByteArray& valeur) : nom_(nom), avant_(qgetenv(nom))
+    {
+        if (valeur.isNull())
+            qunsetenv(nom);
+        else
+            qputenv(nom, valeur);
+    }
+    ~VariableTemporaire()
+    {
+        if (avant_.isNull())
+            qunsetenv(nom_);
+        else
+            qputenv(nom_, avant_);
+    }
+    const char* nom_;
+    QByteArray avant_;
+};
+} // namespace
+
+// Without a runtime folder the lock takes the desktop's usual fallback,
+// runtime-<user> in the temporary folder: a second copy is still refused.
+void TestInstance::sansDossierDExecution()
+{
+    QFETCH(QString, xdg);
+    QFETCH(bool, repliLache);
+    QTemporaryDir temporaire;
+    QVERIFY(temporaire.isValid());
+    VariableTemporaire tmp("TMPDIR", QFile::encodeName(temporaire.path()));
+    VariableTemporaire execution("XDG_RUNTIME_DIR",
+                                 xdg == "-" ? QByteArray() : QFile::encodeName(temporaire.filePath(xdg)));
+    if (xdg != "-") {
+        QFile fichier(temporaire.filePath(QStringLiteral("fichier")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    const passwd* utilisateur = ::getpwuid(::geteuid());
+    QVERIFY(utilisateur);
+    const QString repli = temporaire.filePath(QStringLiteral("runtime-") + QFile::decodeName(utilisateur->pw_name));
+    if (repliLache) {
+        QVERIFY(QDir().mkdir(repli));
+        QFile::setPermissions(repli, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                         QFileDevice::ExeOther);
+    }
+    InstanceVerrou premiere;
+    QVERIFY(!premiere.autreInstanceLancee());
+    QVERIFY(QFile::exists(QDir(repli).filePath("tolvane.lock")));
+    InstanceVerrou seconde;
+    QVERIFY(seconde.autreInstanceLancee());
 }
 
 QTEST_GUILESS_MAIN(TestInstance)

@@ -61,6 +61,7 @@ private slots:
     void nonQualifie();
     void anneau();
     void ajoutImpossible();
+    void fichierScoresTropGrand();
     void parLaMinuterieDeVictoire();
 };
 
@@ -260,6 +261,28 @@ void TestEcranFin::ajoutImpossible()
     banc.horloge->advance(2000);
     QVERIFY(!f.Charge());
     QVERIFY(!banc.prog->frmDetailScor().Charge());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// A scores file past the reader's bound: the report says so, and the file
+// is left as it was rather than rewritten from its first part.
+void TestEcranFin::fichierScoresTropGrand()
+{
+    Banc banc;
+    QByteArray b = Scores::FicheScore(QStringLiteral("50"), QStringLiteral("01/01/15"), QStringLiteral("10:00"),
+                                      QStringLiteral("Ancien"), 2)
+                       .toLatin1() +
+                   "\r\n";
+    b += QByteArray(Scores::MaxOctets, 'x') + "\r\n";
+    banc.ecrireFichier("bestscor.ret", b);
+    FrmFin& f = gagner(banc, 1, 0, "80");
+    banc.d.messages->prevoir(ServiceMessages::Oui);
+    clic(f, "CmdFerme");
+    QVERIFY(banc.prog->frmErr().Charge());
+    QCOMPARE(banc.E().NumeroInterne, 119);
+    QVERIFY(banc.E().TexteErreur.contains(QStringLiteral("Fichier des scores trop grand")));
+    QVERIFY(!banc.E().TexteErreur.contains(QStringLiteral("accès")));
+    QCOMPARE(QFileInfo(banc.chemin("bestscor.ret")).size(), b.size());
     QVERIFY(banc.messagesEnOrdre());
 }
 

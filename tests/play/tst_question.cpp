@@ -31,6 +31,7 @@ private slots:
     void choixDeuxJoueurs_data();
     void choixDeuxJoueurs();
     void choixAvantLAnnonce();
+    void doubleClicUnSeulChoix();
     void nomDeLaCategorie();
     void choixSurHorlogeReelle();
 };
@@ -493,6 +494,30 @@ void TestQuestion::choixAvantLAnnonce()
     QVERIFY(question(banc).Visible());
     QVERIFY(Banc::texte(question(banc), "LblQue").contains("QueM n°1,"));
     QVERIFY(banc.messagesEnOrdre());
+}
+
+// A double-click on a picture is one choice: the picture shifts once.
+void TestQuestion::doubleClicUnSeulChoix()
+{
+    Banc banc;
+    plateau(banc);
+    poser(banc, "CasC", QString());
+    FrmQuestC& c = banc.prog->frmQuestC();
+    banc.horloge->advance(600);
+    QVERIFY(c.Visible());
+    const float left = PlateauAide::left(c, "ImgVer"), haut = top(c, "ImgVer");
+    QWidget* img = c.controle<QWidget>(QStringLiteral("ImgVer"));
+    const QPoint centre = img->rect().center();
+    // What the desktop sends: press, release, double-click, release.
+    QTest::mousePress(img, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(img, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(img, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(img, Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(PlateauAide::left(c, "ImgVer"), left + 50);
+    QCOMPARE(top(c, "ImgVer"), haut + 50);
+    banc.horloge->advance(100);
+    QVERIFY(!c.Charge());
+    QCOMPARE(banc.E().Categorie, QStringLiteral("QueV"));
 }
 
 void TestQuestion::nomDeLaCategorie()

@@ -210,21 +210,24 @@ void TestChiffre::lecteur()
 void TestChiffre::lecteurFichierDouteux_data()
 {
     QTest::addColumn<QString>("genre");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("oversized") << "enorme";
+    QTest::addColumn<int>("ouverture"); // the error at opening, 0 when it opens
+    // Not a file at all: unreadable, as a file that cannot be opened.
+    QTest::newRow("FIFO") << "fifo" << 75;
+    QTest::newRow("link to /dev/zero") << "zero" << 75;
+    QTest::newRow("oversized") << "enorme" << 0;
     // An editor's byte-order mark would be read as the first question's
     // first enciphered bytes.
-    QTest::newRow("UTF-8 byte-order mark") << "utf8";
-    QTest::newRow("UTF-16 byte-order mark") << "utf16";
+    QTest::newRow("UTF-8 byte-order mark") << "utf8" << 0;
+    QTest::newRow("UTF-16 byte-order mark") << "utf16" << 0;
 }
 
-// Never a hang, never gigabytes in memory: the file opens as a damaged one
-// whose first line is already past its end (the loader's "fichier
-// endommagé").
+// Never a hang, never gigabytes in memory: a FIFO or a device does not open;
+// a file too big opens as a damaged one whose first line is already past its
+// end (the loader's "fichier endommagé").
 void TestChiffre::lecteurFichierDouteux()
 {
     QFETCH(QString, genre);
+    QFETCH(int, ouverture);
     QTemporaryDir dossier;
     const QString f = dossier.filePath("Serie12.txt");
     if (genre == "fifo")
@@ -242,7 +245,9 @@ void TestChiffre::lecteurFichierDouteux()
             QVERIFY(o.resize(FichierQuestions::TailleMaximale + 1));
     }
     LecteurQuestions l;
-    l.ouvrir(f);
+    QCOMPARE(numeroErreur([&] { l.ouvrir(f); }), ouverture);
+    if (ouverture != 0)
+        return;
     QCOMPARE(numeroErreur([&] { l.ligneSuivante(); }), 62);
     if (genre.startsWith("utf")) {
         QByteArray contenu;

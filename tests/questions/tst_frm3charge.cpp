@@ -1,6 +1,7 @@
 #include "board/FrmCJeu.h"
 #include "platform/Controles.h"
 #include "questions/Frm3Charge.h"
+#include "questions/modele/FichierQuestions.h"
 #include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
 #include "shell/FrmErr.h"
@@ -41,6 +42,7 @@ private slots:
     void questionnaireDejaEnMemoire();
     void retourSurPlateauOuvert();
     void questionnaireHorsLimites();
+    void fichierManquant_data();
     void fichierManquant();
     void fichierEndommage_data();
     void fichierEndommage();
@@ -158,25 +160,50 @@ void TestFrm3Charge::questionnaireHorsLimites()
     QVERIFY(banc.prog->frmCJeu().Charge());
 }
 
+void TestFrm3Charge::fichierManquant_data()
+{
+    QTest::addColumn<QString>("enPlace");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texte");
+    const QString acces = QStringLiteral("Erreur d'accès au chemin ou au fichier");
+    QTest::newRow("no file") << QString() << 53 << QStringLiteral("Fichier introuvable");
+    // Never a hang on a FIFO, never gigabytes read from a device: none of
+    // them is a file that can be read.
+    QTest::newRow("a folder") << QStringLiteral("dossier") << 75 << acces;
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << 75 << acces;
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero") << 75 << acces;
+}
+
 void TestFrm3Charge::fichierManquant()
 {
+    QFETCH(QString, enPlace);
+    QFETCH(int, numero);
+    QFETCH(QString, texte);
     Banc banc;
+    const QString chemin = banc.chemin(FichierQuestions::nomFichier(3));
+    if (enPlace == "dossier")
+        QVERIFY(QDir().mkdir(chemin));
+    else if (enPlace == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
+    else if (enPlace == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
     preparer(banc, 3, 1);
     banc.d.messages->prevoir(ServiceMessages::OK);
     banc.prog->frm3Charge().Load();
     banc.horloge->advance(90);
 
+    const QString message = QStringLiteral("Erreur interne 131 - %1").arg(numero);
     QCOMPARE(banc.d.messages->boites().size(), 1);
     const auto& boite = banc.d.messages->boites().first();
     QCOMPARE(boite.titre, QStringLiteral("Erreur programme."));
     QCOMPARE(boite.style, 16);
-    QCOMPARE(boite.texte, QStringLiteral("Fichier introuvable.\r\nErreur interne 131 - 53.            "));
-    QCOMPARE(banc.E().TexteMessage, QStringLiteral("Erreur interne 131 - 53"));
+    QCOMPARE(boite.texte, texte + QStringLiteral(".\r\n") + message + QStringLiteral(".            "));
+    QCOMPARE(banc.E().TexteMessage, message);
     QCOMPARE(int(banc.E().ReponseErreur), 1);
     QCOMPARE(int(banc.E().ErreurFatale), 1);
     QCOMPARE(int(banc.E().NumeroInterne), 131);
-    QCOMPARE(banc.E().NumeroErreur, 53.0f);
-    QCOMPARE(banc.E().TexteErreur, QStringLiteral("Fichier introuvable"));
+    QCOMPARE(banc.E().NumeroErreur, float(numero));
+    QCOMPARE(banc.E().TexteErreur, texte);
     QCOMPARE(int(banc.E().QuestionnaireCharge), 0);
     QVERIFY(!banc.prog->frm3Charge().Visible());
     QVERIFY(banc.prog->frmErr().Visible());
@@ -206,11 +233,6 @@ void TestFrm3Charge::fichierEndommage_data()
     QTest::newRow("numéro illisible dans les arts")
         << QuestionsAide::fichierAvecLigne(QStringLiteral("C"), 300, "q\ta\tb\tc\td\tdeux\tr\t")
         << QStringLiteral("Erreur interne 135 - 13. \r\nType incompatible.      ") << 3;
-    // Never a hang on a FIFO, never gigabytes read from a device.
-    const QString endommage = QStringLiteral("Erreur interne 132 - 62.\r\n"
-                                             "Erreur de lecture du questionnaire, fichier endommagé.      ");
-    QTest::newRow("a FIFO in place of the file") << QByteArray("<fifo>") << endommage << 0;
-    QTest::newRow("a link to /dev/zero") << QByteArray("<zero>") << endommage << 0;
 }
 
 void TestFrm3Charge::fichierEndommage()
@@ -219,12 +241,7 @@ void TestFrm3Charge::fichierEndommage()
     QFETCH(QString, message);
     QFETCH(int, categoriesLues);
     Banc banc;
-    if (contenu == "<fifo>")
-        QVERIFY(::mkfifo(QFile::encodeName(banc.chemin(QStringLiteral("SerieP1.txt"))).constData(), 0600) == 0);
-    else if (contenu == "<zero>")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), banc.chemin(QStringLiteral("SerieP1.txt"))));
-    else
-        banc.ecrireFichier(QStringLiteral("SerieP1.txt"), contenu);
+    banc.ecrireFichier(QStringLiteral("SerieP1.txt"), contenu);
     preparer(banc, 4, 2);
     banc.d.messages->prevoir(ServiceMessages::OK);
     banc.prog->frm3Charge().Load();

@@ -30,6 +30,7 @@ private slots:
     void drawModeSwitch();
     void timingSwitch();
     void timingSwitchedOnAfterTheVerdictStartsNothing();
+    void timeChosenDuringAQuestionRestartsItsCountdown();
     void feedbackLayoutsAndHandBack_data();
     void feedbackLayoutsAndHandBack();
     void soundsFollowTheQuizBox_data();
@@ -394,6 +395,30 @@ void TestEntraine::timingSwitchedOnAfterTheVerdictStartsNothing()
     const qint64 t0 = p.attendreQuestion(2);
     p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 20000);
     QCOMPARE(p.h().maintenant() - t0, Partie::dureeChrono(10));
+    QVERIFY(p.banc.messagesEnOrdre());
+}
+
+// The countdown is its display: a time chosen from the list during a
+// question shows and runs from the new time.
+void TestEntraine::timeChosenDuringAQuestionRestartsItsCountdown()
+{
+    Partie p;
+    p.ouvrir();
+    auto affichage = [&] { return p.texte("LblMN") + ":" + p.texte("LblSe"); };
+    p.choisirTemps(QStringLiteral("60 sec"));
+    Banc::cliquer(p.quiz(), "ChkChrono");
+    Banc::cliquer(p.quiz(), "CmdJouer");
+    const qint64 t0 = p.attendreQuestion(1);
+    p.h().runUntil([&] { return p.h().maintenant() >= t0 + 5000; });
+    QCOMPARE(affichage(), QStringLiteral("55:00"));
+    p.choisirTemps(QStringLiteral("10 sec"));
+    QCOMPARE(affichage(), QStringLiteral("10:00"));
+    const qint64 t1 = p.h().maintenant();
+    p.h().advance(1000);
+    QCOMPARE(affichage(), QStringLiteral("09:00"));
+    p.h().runUntil([&] { return p.valeur("LblFausse") == 1; }, 100000);
+    QCOMPARE(p.h().maintenant() - t1, Partie::dureeChrono(10));
+    QCOMPARE(p.E().VerdictQuizz, 2);
     QVERIFY(p.banc.messagesEnOrdre());
 }
 

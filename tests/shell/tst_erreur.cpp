@@ -14,6 +14,9 @@ private slots:
     void copieDansPressePapiers();
     void suiteALaFermeture_data();
     void suiteALaFermeture();
+    void fermetureDuBureau_data();
+    void fermetureDuBureau();
+    void focusLaisseAuJoueur();
     void troisiemeOuvertureArrete();
     void deuxRapportsUneOuverture();
     void toucheDuFocFerme_data();
@@ -115,6 +118,56 @@ void TestErreur::suiteALaFermeture()
     QVERIFY(!p.frmErr().Charge());
     QTEST(banc.d.fin->fins == 1, "fin");
     QTEST(p.frmCJeu().Enabled(), "plateauRendu");
+}
+
+void TestErreur::fermetureDuBureau_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("fin");
+    QTest::addColumn<bool>("plateauRendu");
+    QTest::newRow("128 gives the board back") << 128 << false << true;
+    QTest::newRow("109 ends") << 109 << true << false;
+    QTest::newRow("113 only closes") << 113 << false << false;
+}
+
+// The window manager's close button and Alt+F4 close the window as "Fermer"
+// does, with the follow-up of its place code.
+void TestErreur::fermetureDuBureau()
+{
+    QFETCH(int, code);
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.frmCJeu().Load();
+    p.frmCJeu().setEnabled(false);
+    p.SignalementErreur(static_cast<std::int16_t>(code), ErreurExecution(53));
+    banc.horloge->advance(100);
+    QVERIFY(p.frmErr().fenetre()->isWindow());
+    p.frmErr().fenetre()->close();
+    QVERIFY(!p.frmErr().Charge());
+    QTEST(banc.d.fin->fins == 1, "fin");
+    QTEST(p.frmCJeu().Enabled(), "plateauRendu");
+}
+
+// The error window comes up above everything, but the keys the player types
+// still go to the window he is in: the window asks the desktop to show it
+// without activating it. (The offscreen platform activates every window it
+// shows; the desktop's behaviour is checked by hand under a window manager.)
+void TestErreur::focusLaisseAuJoueur()
+{
+    Banc banc;
+    banc.demarrer();
+    Programme& p = *banc.prog;
+    p.SignalementErreur(113, ErreurExecution(6));
+    banc.horloge->advance(100);
+    QWidget* w = p.frmErr().fenetre();
+    QVERIFY(p.frmErr().Visible());
+    QVERIFY(w->isWindow());
+    QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(w->windowHandle()->property("_q_showWithoutActivating").toBool());
+    // A second report brings it forward, still without taking the keyboard.
+    p.SignalementErreur(107, ErreurExecution(53));
+    QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 void TestErreur::troisiemeOuvertureArrete()

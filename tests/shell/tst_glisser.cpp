@@ -186,9 +186,10 @@ void TestGlisser::plateauBloque()
     clic(banc.prog->frmDetailScor(), QStringLiteral("CmdFerme"));
     QVERIFY(p.Enabled());
     const float left = p.Left(), top = p.Top();
-    tirer(p.controle<QWidget>(QStringLiteral("ImgFond")), QPoint(30, 20));
+    // The board fits the frame with a few pixels above and below: a short drag down.
+    tirer(p.controle<QWidget>(QStringLiteral("ImgFond")), QPoint(30, 5));
     QCOMPARE(p.Left(), left + 450);
-    QCOMPARE(p.Top(), top + 300);
+    QCOMPARE(p.Top(), top + 75);
     QCoreApplication::sendEvent(fermer, &survol);
     QVERIFY(!visible(p, "But22"));
     QVERIFY(banc.messagesEnOrdre());

@@ -196,6 +196,11 @@ void TestOptions::lectureParPosition_data()
     QTest::newRow("Duree=1 kept") << fichier(avec(6, "Duree=1")) << 3 << 1 << 250 << "Bo";
     QTest::newRow("Quest=7 kept as read") << fichier(avec(0, "Quest=7")) << 7 << 300 << 250 << "Bo";
     QTest::newRow("lines after the tenth ignored") << fichier(Correct + QList<QByteArray>{"junk"}) << 3 << 300 << 250 << "Bo";
+    QTest::newRow("lines ended by CR alone") << QByteArray(Correct.join('\r') + '\r') << 3 << 300 << 250 << "Bo";
+    QTest::newRow("lines ended by LF alone") << QByteArray(Correct.join('\n') + '\n') << 3 << 300 << 250 << "Bo";
+    QTest::newRow("mixed ends, none after the last") << QByteArray("Quest=3\rSonYN=0\r\nNomJ1=Ana\nNomJ2=Bo\rNomJ3=Cyd\r"
+                                                                   "Minut=0\nDuree=300\r\nArretQG=1\rAide=2\rVitesse=1")
+                                                    << 3 << 300 << 250 << "Bo";
 }
 
 void TestOptions::lectureParPosition()
