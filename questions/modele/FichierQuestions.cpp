@@ -260,13 +260,13 @@ QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray
 void LecteurQuestions::ouvrir(const QString& chemin)
 {
     fermer();
-    switch (Fichiers::lire(chemin, TailleMaximale, contenu_)) {
+    int cause = 0;
+    switch (const Fichiers::Lecture lecture = Fichiers::lire(chemin, TailleMaximale, contenu_, &cause)) {
     case Fichiers::Lecture::Ok:
         break;
     case Fichiers::Lecture::Absent:
-        throw ErreurExecution(ErreurExecution::FichierIntrouvable);
     case Fichiers::Lecture::Illisible:
-        throw ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
+        throw Fichiers::erreurLecture(lecture, cause);
     case Fichiers::Lecture::PasOrdinaire:
     case Fichiers::Lecture::TropGrand:
         contenu_.clear(); // a damaged file: its first line is already past the end
