@@ -519,7 +519,7 @@ void TestFichiers::nomsLongs()
     QVERIFY(QFile::encodeName(vu).size() <= 255);
     QCOMPARE(QFile::encodeName(QFile::decodeName(QFile::encodeName(vu))), QFile::encodeName(vu));
     QVERIFY2(Fichiers::estProvisoire(vu, nom), qPrintable(vu));
-    QVERIFY(!Fichiers::estProvisoire(vu, nom + "x"));
+    QVERIFY(!Fichiers::estProvisoire(vu, "x" + nom));
     if (!extension.isEmpty())
         QVERIFY(Fichiers::nomProvisoire(nom).endsWith(extension));
     // What a kill at that moment would leave, removed by the cleaning.

@@ -1,4 +1,5 @@
 #include "core/Fichiers.h"
+#include "platform/ErreurExecution.h"
 #include "questions/Frm3Charge.h"
 #include "questions/modele/FichierQuestions.h"
 #include "shell/FrmErr.h"
