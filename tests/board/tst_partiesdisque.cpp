@@ -87,6 +87,7 @@ void TestPartiesDisque::lectureSeule()
     if (fichier == QLatin1String("option.ret")) {
         banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("« option.ret »"));
         clic(p, "But2");
+        QVERIFY(!banc.d.messages->boites().isEmpty());
         QVERIFY(banc.d.messages->boites().last().texte.endsWith(QStringLiteral("Permission refusée")));
     } else {
         enregistrer(banc, p, banc.chemin(fichier));
