@@ -36,8 +36,9 @@ bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QStr
 ErreurExecution erreurSysteme(int numeroSysteme);
 
 // The name the temporaries of the file nom start with: nom itself, or, when
-// nom is too long to take the temporary's 11 more bytes, nom cut in its
-// middle so that it keeps its extension (the part from its last dot).
+// nom is too long to take the temporary's 11 more bytes, nom cut to fit on
+// a character boundary, keeping its extension (from its last dot, when that
+// is at most 16 bytes and not the name's first character).
 QString nomProvisoire(const QString& nom);
 // Whether entree is a temporary the writer makes for the file nom.
 bool estProvisoire(const QString& entree, const QString& nom);
