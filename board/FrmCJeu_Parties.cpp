@@ -31,17 +31,24 @@ QString dossierDe(const QString& chemin)
     return chemin.left(chemin.size() - QFileInfo(chemin).fileName().size());
 }
 
-ErreurExecution erreurLecture(Fichiers::Lecture lecture)
+// A save killed half way leaves its temporary beside the file for good: the
+// temporaries of the folder's saved games, and of the chosen file, go
+// whenever the game saves or opens there.
+void nettoyerDossier(const QString& chemin)
 {
-    switch (lecture) {
-    case Fichiers::Lecture::Absent:
-        return ErreurExecution(ErreurExecution::FichierIntrouvable);
-    case Fichiers::Lecture::TropGrand:
+    const QFileInfo info(chemin);
+    const QString nom = Fichiers::nomProvisoire(info.fileName());
+    Fichiers::nettoyerProvisoires(info.path(), [&](const QString& debut) {
+        return debut == nom || debut.endsWith(Extension, Qt::CaseInsensitive);
+    });
+}
+
+ErreurExecution erreurPartie(Fichiers::Lecture lecture, int cause)
+{
+    if (lecture == Fichiers::Lecture::TropGrand)
         return ErreurExecution(ErreurExecution::ArgumentIncorrect,
                                QStringLiteral("Fichier trop grand pour une partie enregistrée"));
-    default:
-        return ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-    }
+    return Fichiers::erreurLecture(lecture, cause);
 }
 
 } // namespace
@@ -105,6 +112,7 @@ FrmCJeu::Enregistrement FrmCJeu::enregistrerPartie()
         E.DossierParties = dossierDe(*choix);
         const QByteArray octets = fichePartie().composer();
         FichierPartie = *choix;
+        nettoyerDossier(*choix);
         // Written beside and renamed over: a failed save keeps the old file whole.
         Fichiers::ecrireAtomique(*choix, octets);
         c_.CmdEnregistre->setEnabled(false);
@@ -364,13 +372,15 @@ bool FrmCJeu::ouvrirPartie()
         return true;
     const QString titre = QFileInfo(*choix).fileName();
     E.DossierParties = dossierDe(*choix);
+    nettoyerDossier(*choix);
 
     QByteArray octets;
-    const Fichiers::Lecture lecture = Fichiers::lire(*choix, Partie::TailleMaximale, octets);
+    int cause = 0;
+    const Fichiers::Lecture lecture = Fichiers::lire(*choix, Partie::TailleMaximale, octets, &cause);
     if (lecture == Fichiers::Lecture::Ok || lecture == Fichiers::Lecture::TropGrand)
         FichierPartie = titre;
     if (lecture != Fichiers::Lecture::Ok)
-        throw erreurLecture(lecture);
+        throw erreurPartie(lecture, cause);
     const LecturePartie lu = Partie::lire(octets);
     if (!lu.fiche)
         throw ErreurExecution(lu.NumeroErreur, lu.TexteErreur);

@@ -1,4 +1,6 @@
 #include "core/Fichiers.h"
+#include "core/ErreurExecution.h"
+#include "core/FichiersInjection.h"
 
 #include <QFile>
 #include <cerrno>
@@ -10,22 +12,42 @@ namespace Fichiers {
 
 namespace {
 
+// The system call of a step, or the failure injected in its place.
+template <typename Appel>
+auto appel(Etape etape, Appel appel) -> decltype(appel())
+{
+    if (const int e = interne::injecte(etape)) {
+        errno = e;
+        return -1;
+    }
+    return appel();
+}
+
 // Reads at most limite + 1 bytes of a regular file; a file that holds more
 // than limite sets depasse (its size on disk is checked first when
 // refuserTropGrand is set, so a huge file is not read at all).
-Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, QByteArray& octets, bool& depasse)
+Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, QByteArray& octets, bool& depasse,
+                  int& cause)
 {
     octets.clear();
     depasse = false;
+    cause = 0;
     const QByteArray nom = QFile::encodeName(chemin);
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
-    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Lecture::Absent : Lecture::Illisible;
+    const int fd =
+        appel(Etape::OuvertureLecture, [&] { return ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Lecture::Absent;
+        cause = errno;
+        return Lecture::Illisible;
+    }
     struct stat st {};
     Lecture resultat = Lecture::Ok;
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd, &st) != 0) {
+        cause = errno;
         resultat = Lecture::Illisible;
+    }
     else if (!S_ISREG(st.st_mode))
         resultat = Lecture::PasOrdinaire;
     else if (refuserTropGrand && st.st_size > limite)
@@ -39,10 +61,13 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
     octets.resize(static_cast<qsizetype>(std::min<qint64>(limite, st.st_size)) + 1);
     qsizetype lu = 0;
     while (lu < octets.size()) {
-        const ssize_t n = ::read(fd, octets.data() + lu, static_cast<size_t>(octets.size() - lu));
+        const ssize_t n = appel(Etape::LectureDonnees, [&] {
+            return ::read(fd, octets.data() + lu, static_cast<size_t>(octets.size() - lu));
+        });
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            cause = errno;
             resultat = Lecture::Illisible;
             break;
         }
@@ -66,10 +91,13 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
 
 } // namespace
 
-Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
+Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets, int* cause)
 {
     bool depasse = false;
-    const Lecture resultat = lireBorne(chemin, limite, true, octets, depasse);
+    int c = 0;
+    const Lecture resultat = lireBorne(chemin, limite, true, octets, depasse, c);
+    if (cause)
+        *cause = c;
     if (resultat == Lecture::Ok && depasse) {
         octets.clear();
         return Lecture::TropGrand;
@@ -77,9 +105,28 @@ Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
     return resultat;
 }
 
-Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque)
+Lecture lireDebut(const QString& chemin, qint64 limite, QByteArray& octets, bool& tronque, int* cause)
 {
-    return lireBorne(chemin, limite, false, octets, tronque);
+    int c = 0;
+    const Lecture resultat = lireBorne(chemin, limite, false, octets, tronque, c);
+    if (cause)
+        *cause = c;
+    return resultat;
+}
+
+ErreurExecution erreurLecture(Lecture lecture, int cause)
+{
+    switch (lecture) {
+    case Lecture::Absent:
+        return ErreurExecution(ErreurExecution::FichierIntrouvable);
+    case Lecture::Illisible:
+        if (cause)
+            return erreurSysteme(cause);
+        break;
+    default:
+        break;
+    }
+    return ErreurExecution(ErreurExecution::ErreurAccesChemin);
 }
 
 } // namespace Fichiers

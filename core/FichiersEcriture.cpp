@@ -1,5 +1,6 @@
 #include "core/ErreurExecution.h"
 #include "core/Fichiers.h"
+#include "core/FichiersInjection.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdlib>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,10 +23,7 @@ std::function<int(Etape)>& injection()
     return erreur;
 }
 
-int injecte(Etape etape)
-{
-    return injection() ? injection()(etape) : 0;
-}
+using interne::injecte;
 
 // The system call of a step, or the failure injected in its place: both go
 // through the same checks.
@@ -46,6 +45,42 @@ ErreurExecution pasOrdinaire()
 // The temporary names: "<name>." then six letters or digits then ".tmp".
 constexpr int LongueurHasard = 6;
 const char Suffixe[] = ".tmp";
+constexpr qsizetype Ajout = 1 + LongueurHasard + qsizetype(sizeof Suffixe - 1);
+// An extension longer than this is not kept by a shortened name.
+constexpr qsizetype ExtensionMax = 16;
+
+// The file name (bytes) a temporary starts with: the name itself, or, when
+// the temporary would not fit in a file name, the name cut before its
+// extension, on a character boundary.
+QByteArray debutProvisoire(const QByteArray& nom)
+{
+    if (nom.size() + Ajout <= NAME_MAX)
+        return nom;
+    const qsizetype point = nom.lastIndexOf('.');
+    const QByteArray extension = point > 0 && nom.size() - point <= ExtensionMax ? nom.mid(point) : QByteArray();
+    qsizetype garde = NAME_MAX - Ajout - extension.size();
+    while (garde > 0 && (static_cast<unsigned char>(nom[garde]) & 0xC0) == 0x80)
+        --garde; // never inside a character's bytes
+    return nom.left(garde) + extension;
+}
+
+// The same for a whole path: only its last part is shortened.
+QByteArray debutProvisoireChemin(const QByteArray& chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return chemin.left(barre + 1) + debutProvisoire(chemin.mid(barre + 1));
+}
+
+// Whether the user may replace the file. The system lets root write any
+// file: for root, a file with no write permission at all is read-only too.
+bool ecrivable(const QByteArray& chemin, const struct stat& st)
+{
+    if (::geteuid() == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return ::faccessat(AT_FDCWD, chemin.constData(), W_OK, AT_EACCESS) == 0;
+}
 
 bool lettreOuChiffre(QChar c)
 {
@@ -89,6 +124,8 @@ Cible cible(const QString& chemin)
     }
     if (!S_ISREG(st.st_mode))
         throw pasOrdinaire();
+    if (!ecrivable(c.chemin, st))
+        throw erreurSysteme(errno);
     c.existe = true;
     c.mode = st.st_mode & 0777;
     return c;
@@ -100,8 +137,9 @@ class Provisoire {
 public:
     explicit Provisoire(const QByteArray& cible)
     {
+        const QByteArray debut = debutProvisoireChemin(cible);
         for (int essai = 0; essai < 100; ++essai) {
-            chemin_ = cible + '.' + hasard() + Suffixe;
+            chemin_ = debut + '.' + hasard() + Suffixe;
             fd_ = appel(Etape::Ouverture,
                         [&] { return ::open(chemin_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
             if (fd_ >= 0)
@@ -192,7 +230,26 @@ void synchroniserDossier(const QByteArray& cible)
         throw erreurSysteme(erreur);
 }
 
+// The name a temporary entry starts with, or nothing when entree is not one.
+QString debutDe(const QString& entree)
+{
+    const qsizetype debut = entree.size() - Ajout;
+    if (debut < 1 || entree[debut] != u'.' || !entree.endsWith(QLatin1String(Suffixe)))
+        return {};
+    for (qsizetype i = debut + 1; i < debut + 1 + LongueurHasard; ++i)
+        if (!lettreOuChiffre(entree[i]))
+            return {};
+    return entree.left(debut);
+}
+
 } // namespace
+
+namespace interne {
+int injecte(Etape etape)
+{
+    return injection() ? injection()(etape) : 0;
+}
+} // namespace interne
 
 ErreurExecution erreurSysteme(int numeroSysteme)
 {
@@ -251,32 +308,52 @@ bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QStr
     }
 }
 
-bool estProvisoire(const QString& entree, const QString& nom)
+QString nomProvisoire(const QString& nom)
 {
-    const qsizetype longueur = nom.size() + 1 + LongueurHasard + qsizetype(sizeof Suffixe - 1);
-    if (nom.isEmpty() || entree.size() != longueur || !entree.startsWith(nom + QLatin1Char('.')) ||
-        !entree.endsWith(QLatin1String(Suffixe)))
-        return false;
-    for (qsizetype i = nom.size() + 1; i < nom.size() + 1 + LongueurHasard; ++i)
-        if (!lettreOuChiffre(entree[i]))
-            return false;
-    return true;
+    return QFile::decodeName(debutProvisoire(QFile::encodeName(nom)));
 }
 
-int nettoyerProvisoires(const QString& dossier, const QStringList& noms)
+bool estProvisoire(const QString& entree, const QString& nom)
+{
+    const QString debut = debutDe(entree);
+    return !nom.isEmpty() && !debut.isEmpty() && debut == nomProvisoire(nom);
+}
+
+int nettoyerProvisoires(const QString& dossier, const QStringList& noms, QStringList* retires)
+{
+    QStringList debuts;
+    for (const QString& nom : noms)
+        if (!nom.isEmpty())
+            debuts.append(nomProvisoire(nom));
+    return nettoyerProvisoires(dossier, [&](const QString& debut) { return debuts.contains(debut); }, retires);
+}
+
+int nettoyerProvisoires(const QString& dossier, const std::function<bool(const QString& nom)>& retenir,
+                        QStringList* retires)
 {
     const QDir d(dossier);
-    int retires = 0;
+    int nombre = 0;
     const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entree : entrees) {
-        if (std::none_of(noms.begin(), noms.end(), [&](const QString& nom) { return estProvisoire(entree, nom); }))
+        const QString debut = debutDe(entree);
+        if (debut.isEmpty() || !retenir(debut))
             continue;
         const QByteArray chemin = QFile::encodeName(d.filePath(entree));
         struct stat st {};
-        if (::lstat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(chemin.constData()) == 0)
-            ++retires;
+        if (::lstat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(chemin.constData()) == 0) {
+            ++nombre;
+            if (retires)
+                retires->append(entree);
+        }
     }
-    return retires;
+    return nombre;
+}
+
+void supprimer(const QString& chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (appel(Etape::Suppression, [&] { return ::unlink(nom.constData()); }) != 0)
+        throw erreurSysteme(errno);
 }
 
 } // namespace Fichiers

@@ -15,11 +15,6 @@ namespace {
 // What an append reads back before rewriting the file with the new line.
 constexpr qint64 OctetsAjout = MaxOctets;
 
-ErreurExecution erreurAcces()
-{
-    return ErreurExecution(75, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
-}
-
 // Text of the game's code page; a character it lacks becomes "?" rather than
 // losing the record.
 QByteArray octets(const QString& texte)
@@ -106,13 +101,14 @@ std::optional<QStringList> LectureScores(const QString& chemin, bool* complet)
 {
     QByteArray contenu;
     bool tronque = false;
-    switch (Fichiers::lireDebut(chemin, MaxOctets, contenu, tronque)) {
+    int cause = 0;
+    switch (const Fichiers::Lecture lecture = Fichiers::lireDebut(chemin, MaxOctets, contenu, tronque, &cause)) {
     case Fichiers::Lecture::Ok:
         break;
     case Fichiers::Lecture::Absent:
         return std::nullopt;
     default:
-        throw erreurAcces();
+        throw Fichiers::erreurLecture(lecture, cause);
     }
     return lignesScores(contenu, tronque, complet);
 }
@@ -139,7 +135,8 @@ void ElagageScores(const QString& chemin, const QList<Entree>& entrees)
 void AjoutScore(const QString& chemin, const QString& fiche)
 {
     QByteArray contenu;
-    switch (Fichiers::lire(chemin, OctetsAjout, contenu)) {
+    int cause = 0;
+    switch (const Fichiers::Lecture lecture = Fichiers::lire(chemin, OctetsAjout, contenu, &cause)) {
     case Fichiers::Lecture::Ok:
     case Fichiers::Lecture::Absent:
         break;
@@ -148,7 +145,7 @@ void AjoutScore(const QString& chemin, const QString& fiche)
         throw ErreurExecution(ErreurExecution::DepassementCapacite,
                               QStringLiteral("Fichier des scores trop grand, le résultat n'a pas été inscrit"));
     default:
-        throw erreurAcces();
+        throw Fichiers::erreurLecture(lecture, cause);
     }
     // A last line without its line end would swallow the new record.
     if (!contenu.isEmpty() && !contenu.endsWith('\n'))
@@ -170,13 +167,9 @@ bool QualificationScore(const QString& chemin, double score)
 
 void EffacementScores(const QString& chemin)
 {
-    QFile f(chemin);
     if (!QFileInfo::exists(chemin))
         throw ErreurExecution(ErreurExecution::FichierIntrouvable);
-    if (!f.remove())
-        throw f.error() == QFileDevice::PermissionsError || f.error() == QFileDevice::RemoveError
-            ? ErreurExecution(70, QStringLiteral("Permission refusée"))
-            : erreurAcces();
+    Fichiers::supprimer(chemin);
 }
 
 } // namespace Scores

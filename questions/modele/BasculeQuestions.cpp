@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -316,6 +317,19 @@ void injecter(std::function<Injection(Operation, const QString&)> f) { injection
 
 bool enSuspens(const QString& dossier) { return existe(Dossier{QDir(dossier)}.journal()); }
 
+void retirerProvisoires(const QString& dossier, Compte& compte)
+{
+    const Dossier d{QDir(dossier)};
+    QStringList noms{QString::fromLatin1(NomJournal)};
+    for (const Etat& e : etatsVides())
+        noms << QFileInfo(d.nouveau(e.nom)).fileName();
+    QStringList retires;
+    Fichiers::nettoyerProvisoires(dossier, noms, &retires);
+    for (const QString& nom : retires)
+        compte.avertissements << QStringLiteral("%1 : reste d'une écriture interrompue, supprimé.")
+                                     .arg(d.d.filePath(nom));
+}
+
 bool reprendre(const QString& dossier, Compte& compte)
 {
     try {
@@ -329,6 +343,7 @@ bool reprendre(const QString& dossier, Compte& compte)
 bool installer(const QString& dossier, const std::array<QByteArray, 6>& contenus, Compte& compte)
 {
     const Dossier d{QDir(dossier)};
+    retirerProvisoires(dossier, compte);
     try {
         if (!reprendreSansArret(d, compte))
             return false;

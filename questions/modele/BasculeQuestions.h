@@ -42,6 +42,10 @@ bool reprendre(const QString& dossier, Compte& compte);
 // Whether a switch is pending in the folder (its journal is there).
 bool enSuspens(const QString& dossier);
 
+// Removes the temporaries that a killed run's writes left beside the new
+// files and the journal; each one removed is told in the warnings.
+void retirerProvisoires(const QString& dossier, Compte& compte);
+
 // Test seam: every file operation of a switch, in order. While set, the
 // function decides for each one whether it goes on, fails as the system would
 // make it fail, or stops the run there as a kill would (nothing after it

@@ -367,6 +367,9 @@ void verifierContenu(const QByteArray& contenu, const QString& nom, Rapport& rap
 bool verifierDossier(const QString& dossier, Rapport& rapport)
 {
     const qsizetype avant = rapport.erreurs.size();
+    BasculeQuestions::Compte compte;
+    BasculeQuestions::retirerProvisoires(dossier, compte);
+    rapport.avertissements << compte.avertissements;
     if (BasculeQuestions::enSuspens(dossier))
         rapport.erreurs << QStringLiteral("%1 : bascule des questionnaires inachevée ; relancez la construction pour "
                                           "la terminer.")

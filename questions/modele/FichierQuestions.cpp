@@ -260,12 +260,13 @@ QByteArray composerLigne(const QByteArray& question, const std::array<QByteArray
 void LecteurQuestions::ouvrir(const QString& chemin)
 {
     fermer();
-    switch (Fichiers::lire(chemin, TailleMaximale, contenu_)) {
+    int cause = 0;
+    switch (const Fichiers::Lecture lecture = Fichiers::lire(chemin, TailleMaximale, contenu_, &cause)) {
     case Fichiers::Lecture::Ok:
         break;
     case Fichiers::Lecture::Absent:
-        throw ErreurExecution(ErreurExecution::FichierIntrouvable);
     case Fichiers::Lecture::Illisible:
+        throw Fichiers::erreurLecture(lecture, cause);
     case Fichiers::Lecture::PasOrdinaire: // a folder, a FIFO or a device cannot be read as a file
         throw ErreurExecution(ErreurExecution::ErreurAccesChemin);
     case Fichiers::Lecture::TropGrand:

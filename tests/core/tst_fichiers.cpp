@@ -94,6 +94,15 @@ private slots:
     void modeDuFichierGarde();
     void nomsDesProvisoires();
     void nettoyageDesProvisoires();
+    void fichierEnLectureSeule_data();
+    void fichierEnLectureSeule();
+    void nomsLongs_data();
+    void nomsLongs();
+    void nettoyageParDebut();
+    void lectureEnErreur_data();
+    void lectureEnErreur();
+    void suppression_data();
+    void suppression();
 
     void lecture_data();
     void lecture();
@@ -423,6 +432,201 @@ void TestFichiers::lectureDUnFichierQuiGrossit()
     QVERIFY(lu.isEmpty());
     QCOMPARE(Fichiers::lire("/proc/self/maps", 1 << 24, lu), Lecture::Ok);
     QVERIFY(lu.size() > 16);
+}
+
+void TestFichiers::fichierEnLectureSeule_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("lien");
+    QTest::newRow("read-only for all") << 0444 << false;
+    QTest::newRow("read-only for its owner") << 0400 << false;
+    QTest::newRow("no permission at all") << 0000 << false;
+    QTest::newRow("a link to a read-only file") << 0444 << true;
+}
+
+// A file the user may not write is not replaced behind his back, though its
+// folder would let the rename do it: refused as the system would refuse it,
+// with nothing changed. Root, whom the system lets write anything, is held
+// back by the file's own permissions.
+void TestFichiers::fichierEnLectureSeule()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, lien);
+    const QString f = chemin("Partie 1.par");
+    poser(f, "ancien\r\n");
+    QVERIFY(::chmod(QFile::encodeName(f).constData(), mode_t(mode)) == 0);
+    const QString cible = lien ? chemin("lien.par") : f;
+    if (lien)
+        QVERIFY(QFile::link(f, cible));
+    const QStringList avant = QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const ErreurExecution e = essai(cible, "nouveau\r\n");
+    QCOMPARE(e.NumeroErreur(), 70);
+    QCOMPARE(e.TexteErreur(), QString("Permission refusée"));
+    QString raison;
+    QVERIFY(!Fichiers::essayerEcrireAtomique(cible, "nouveau", &raison));
+    QCOMPARE(raison, QString("Permission refusée"));
+
+    ::chmod(QFile::encodeName(f).constData(), 0600);
+    QCOMPARE(contenu(f), QByteArray("ancien\r\n"));
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
+    if (lien)
+        QCOMPARE(typeDe(cible), "lien vers " + f);
+}
+
+void TestFichiers::nomsLongs_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("extension"); // what the temporary's name still ends with
+    QTest::newRow("244 bytes") << QString(240, 'a') + ".par" << ".par";
+    QTest::newRow("245 bytes") << QString(241, 'a') + ".par" << ".par";
+    QTest::newRow("250 bytes") << QString(246, 'b') + ".par" << ".par";
+    QTest::newRow("255 bytes") << QString(251, 'c') + ".par" << ".par";
+    // Two bytes a letter: a cut at 240 bytes would split one.
+    QTest::newRow("255 bytes, accented") << "x" + QString(125, u'é') + ".par" << ".par";
+    QTest::newRow("255 bytes, no extension") << QString(255, 'd') << "";
+    QTest::newRow("255 bytes, a dot far back") << "e." + QString(253, 'e') << "";
+    QTest::newRow("255 bytes, a leading dot") << "." + QString(254, 'f') << "";
+}
+
+// A name the system takes takes its temporary too: the longest names write,
+// their temporary is a name of its own kind that the cleaning knows, and it
+// keeps a short extension.
+void TestFichiers::nomsLongs()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, extension);
+    QVERIFY(QFile::encodeName(nom).size() <= 255);
+    const QString f = chemin(nom);
+    poser(f, "ancien");
+    Fichiers::ecrireAtomique(f, "nouveau");
+    QCOMPARE(contenu(f), QByteArray("nouveau"));
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{nom});
+
+    QString vu;
+    {
+        InjectionErreur injection([&](Etape e) {
+            if (e == Etape::Renommage)
+                for (const QString& entree : QDir(dossier_->path()).entryList(QDir::Files | QDir::Hidden))
+                    if (entree != nom)
+                        vu = entree;
+            return e == Etape::Renommage ? EIO : 0;
+        });
+        QCOMPARE(essai(f, "autre").NumeroErreur(), 57);
+    }
+    QVERIFY(!vu.isEmpty());
+    QVERIFY(QFile::encodeName(vu).size() <= 255);
+    QCOMPARE(QFile::encodeName(QFile::decodeName(QFile::encodeName(vu))), QFile::encodeName(vu));
+    QVERIFY2(Fichiers::estProvisoire(vu, nom), qPrintable(vu));
+    QVERIFY(!Fichiers::estProvisoire(vu, "x" + nom));
+    if (!extension.isEmpty())
+        QVERIFY(Fichiers::nomProvisoire(nom).endsWith(extension));
+    // What a kill at that moment would leave, removed by the cleaning.
+    poser(chemin(vu), "reste");
+    QCOMPARE(Fichiers::nettoyerProvisoires(dossier_->path(), {nom}), 1);
+    QCOMPARE(contenu(f), QByteArray("nouveau"));
+}
+
+// The cleaning of a folder of saved games: the temporaries of every name a
+// rule keeps, regular files only.
+void TestFichiers::nettoyageParDebut()
+{
+    const QString d = dossier_->path();
+    const QString longue = QString(251, 'L') + ".par";
+    const QStringList retires{"Partie 1.par.ab12CD.tmp", "Duo.PAR.000000.tmp",
+                              Fichiers::nomProvisoire(longue) + ".Zz9Zz9.tmp"};
+    const QStringList gardes{"Partie 1.par", "notes.txt.ab12CD.tmp", "Partie 1.par.ab12C.tmp",
+                             "Partie 1.par.ab12CD.tmp~", "par.ab12CD.tmp"};
+    for (const QString& nom : retires + gardes)
+        poser(d + "/" + nom, "x");
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/tube.par.fifo00.tmp").constData(), 0600) == 0);
+    QVERIFY(QDir(d).mkdir("dossier.par.doss00.tmp"));
+
+    QStringList vus;
+    const auto parties = [](const QString& debut) { return debut.endsWith(".par", Qt::CaseInsensitive); };
+    QCOMPARE(Fichiers::nettoyerProvisoires(d, parties, &vus), retires.size());
+    vus.sort();
+    QStringList attendus = retires;
+    attendus.sort();
+    QCOMPARE(vus, attendus);
+    QStringList restants = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    restants.sort();
+    attendus = gardes + QStringList{"tube.par.fifo00.tmp", "dossier.par.doss00.tmp"};
+    attendus.sort();
+    QCOMPARE(restants, attendus);
+}
+
+void TestFichiers::lectureEnErreur_data()
+{
+    QTest::addColumn<Etape>("etape");
+    QTest::addColumn<int>("errno_");
+    QTest::addColumn<Lecture>("attendu");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texte");
+    const QString es = "Erreur d'entrée/sortie de périphérique";
+    QTest::newRow("I/O error on open") << Etape::OuvertureLecture << EIO << Lecture::Illisible << 57 << es;
+    QTest::newRow("I/O error on read") << Etape::LectureDonnees << EIO << Lecture::Illisible << 57 << es;
+    QTest::newRow("refused on open") << Etape::OuvertureLecture << EACCES << Lecture::Illisible << 70
+                                     << "Permission refusée";
+    QTest::newRow("too many files") << Etape::OuvertureLecture << EMFILE << Lecture::Illisible << 67
+                                    << "Trop de fichiers";
+    QTest::newRow("gone on open") << Etape::OuvertureLecture << ENOENT << Lecture::Absent << 53
+                                  << "Fichier introuvable";
+    QTest::newRow("unknown cause on read") << Etape::LectureDonnees << EBADF << Lecture::Illisible << 75
+                                           << "Erreur d'accès au chemin ou au fichier";
+}
+
+// A read that fails says why, as a write does; nothing half read is handed on.
+void TestFichiers::lectureEnErreur()
+{
+    QFETCH(Etape, etape);
+    QFETCH(int, errno_);
+    QFETCH(Lecture, attendu);
+    QFETCH(int, numero);
+    QFETCH(QString, texte);
+    const QString f = chemin("bestscor.ret");
+    poser(f, "85   12/03/15  14:22  Aubrel       85    2\r\n");
+    InjectionErreur injection([&](Etape e) { return e == etape ? errno_ : 0; });
+
+    QByteArray lu = "reste";
+    int cause = -1;
+    QCOMPARE(Fichiers::lire(f, 1000, lu, &cause), attendu);
+    QVERIFY(lu.isEmpty());
+    QCOMPARE(Fichiers::erreurLecture(attendu, cause).NumeroErreur(), numero);
+    QCOMPARE(Fichiers::erreurLecture(attendu, cause).TexteErreur(), texte);
+    bool tronque = true;
+    lu = "reste";
+    QCOMPARE(Fichiers::lireDebut(f, 10, lu, tronque, &cause), attendu);
+    QVERIFY(lu.isEmpty());
+    QCOMPARE(Fichiers::erreurLecture(attendu, cause).NumeroErreur(), numero);
+}
+
+void TestFichiers::suppression_data()
+{
+    QTest::addColumn<int>("errno_");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("removed") << 0 << 0;
+    QTest::newRow("I/O error") << EIO << 57;
+    QTest::newRow("refused") << EPERM << 70;
+    QTest::newRow("read-only disk") << EROFS << 70;
+}
+
+void TestFichiers::suppression()
+{
+    QFETCH(int, errno_);
+    QFETCH(int, numero);
+    const QString f = chemin("bestscor.ret");
+    poser(f, "x");
+    InjectionErreur injection([&](Etape e) { return e == Etape::Suppression ? errno_ : 0; });
+    int vu = 0;
+    try {
+        Fichiers::supprimer(f);
+    } catch (const ErreurExecution& e) {
+        vu = e.NumeroErreur();
+    }
+    QCOMPARE(vu, numero);
+    QCOMPARE(QFileInfo::exists(f), numero != 0);
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

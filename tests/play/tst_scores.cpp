@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(Fichiers::Etape)
 
 namespace {
 
@@ -59,6 +63,8 @@ private slots:
     void dossierProtege_data();
     void dossierProtege();
     void effacement();
+    void causes_data();
+    void causes();
 
 private:
     std::unique_ptr<QTemporaryDir> dossier_;
@@ -411,6 +417,73 @@ void TestScores::effacement()
     } catch (const ErreurExecution& e) {
         QCOMPARE(e.NumeroErreur(), int(ErreurExecution::FichierIntrouvable));
     }
+}
+
+void TestScores::causes_data()
+{
+    using E = Fichiers::Etape;
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<E>("etape");
+    QTest::addColumn<int>("errno_"); // 0: the file is made read-only instead
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texte");
+    const QString es = QStringLiteral("Erreur d'entrée/sortie de périphérique");
+    const QString refus = QStringLiteral("Permission refusée");
+    QTest::newRow("list, I/O error on read") << "lecture" << E::LectureDonnees << EIO << 57 << es;
+    QTest::newRow("list, refused on open") << "lecture" << E::OuvertureLecture << EACCES << 70 << refus;
+    QTest::newRow("qualification, I/O error") << "qualification" << E::LectureDonnees << EIO << 57 << es;
+    QTest::newRow("append, I/O error reading back") << "ajout" << E::LectureDonnees << EIO << 57 << es;
+    QTest::newRow("erase, I/O error") << "effacement" << E::Suppression << EIO << 57 << es;
+    QTest::newRow("erase, refused") << "effacement" << E::Suppression << EPERM << 70 << refus;
+    QTest::newRow("append to a read-only file") << "ajout" << E::Ouverture << 0 << 70 << refus;
+    QTest::newRow("trim a read-only file") << "elagage" << E::Ouverture << 0 << 70 << refus;
+}
+
+// Every failure on the file names the system's cause, and the file stays as
+// it was.
+void TestScores::causes()
+{
+    QFETCH(QString, operation);
+    QFETCH(Fichiers::Etape, etape);
+    QFETCH(int, errno_);
+    QFETCH(int, numero);
+    QFETCH(QString, texte);
+    const QByteArray ancien = fichier(fiches({80, 70}));
+    {
+        QFile f(chemin_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ancien);
+    }
+    if (errno_)
+        Fichiers::injecterErreur([&](Fichiers::Etape e) { return e == etape ? errno_ : 0; });
+    else
+        QVERIFY(::chmod(QFile::encodeName(chemin_).constData(), 0444) == 0);
+    int vu = 0;
+    QString vuTexte;
+    try {
+        if (operation == QLatin1String("lecture"))
+            Scores::LectureScores(chemin_);
+        else if (operation == QLatin1String("qualification"))
+            Scores::QualificationScore(chemin_, 50);
+        else if (operation == QLatin1String("ajout"))
+            Scores::AjoutScore(chemin_, fiche(90));
+        else if (operation == QLatin1String("elagage"))
+            Scores::ElagageScores(chemin_, Scores::ClassementScores(fiches({90})));
+        else
+            Scores::EffacementScores(chemin_);
+    } catch (const ErreurExecution& e) {
+        vu = e.NumeroErreur();
+        vuTexte = e.TexteErreur();
+    }
+    Fichiers::injecterErreur({});
+    ::chmod(QFile::encodeName(chemin_).constData(), 0644);
+    QCOMPARE(vu, numero);
+    QCOMPARE(vuTexte, texte);
+    QFile f(chemin_);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), ancien);
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QString::fromLatin1(Scores::NomFichier)});
 }
 
 QTEST_GUILESS_MAIN(TestScores)

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace FabriqueQuestions;
 
@@ -73,6 +74,8 @@ private slots:
     void controle_data();
     void controle();
     void outil();
+    void restesDUnArret_data();
+    void restesDUnArret();
 };
 
 void TestFabrique::refus_data()
@@ -352,6 +355,48 @@ void TestFabrique::outil()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("SerieP2.txt : 3 lignes au lieu de 450."));
+}
+
+void TestFabrique::restesDUnArret_data()
+{
+    QTest::addColumn<bool>("controle"); // the next run is a check, not a build
+    QTest::newRow("next build") << false;
+    QTest::newRow("next check") << true;
+}
+
+// A builder killed in a write leaves the writer's temporaries beside the new
+// files and the journal: its next run removes them and says so, and touches
+// nothing else.
+void TestFabrique::restesDUnArret()
+{
+    QFETCH(bool, controle);
+    QTemporaryDir source, sortie;
+    ecrireSource(source.path());
+    Rapport r;
+    QVERIFY(construire(source.path(), sortie.path(), r));
+    const QDir d(sortie.path());
+    const QStringList restes{"Serie11.txt.nouveau.ab12CD.tmp", "SerieP3.txt.nouveau.000000.tmp",
+                             "Questionnaires.bascule.Zz9Zz9.tmp"};
+    const QStringList autres{"Serie11.txt.ab12CD.tmp", "notes.nouveau.ab12CD.tmp", "Serie11.txt.nouveau.ab12C.tmp"};
+    for (const QString& nom : restes + autres)
+        ecrire(d.filePath(nom), "reste");
+    QVERIFY(::mkfifo(QFile::encodeName(d.filePath("Serie12.txt.nouveau.fifo00.tmp")).constData(), 0600) == 0);
+
+    r = Rapport();
+    if (controle)
+        QVERIFY(verifierDossier(sortie.path(), r));
+    else
+        QVERIFY2(construire(source.path(), sortie.path(), r), qPrintable(r.erreurs.join('\n')));
+    for (const QString& nom : restes) {
+        QVERIFY2(!d.exists(nom), qPrintable(nom));
+        QVERIFY(r.avertissements.contains(d.filePath(nom) + " : reste d'une écriture interrompue, supprimé."));
+    }
+    QCOMPARE(r.avertissements.size(), restes.size());
+    for (const QString& nom : autres)
+        QVERIFY2(d.exists(nom), qPrintable(nom));
+    QVERIFY(QFileInfo(d.filePath("Serie12.txt.nouveau.fifo00.tmp")).exists());
+    QVERIFY(verifierDossier(sortie.path(), r = Rapport()));
+    QVERIFY(r.avertissements.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFabrique)
