@@ -10,6 +10,12 @@ namespace Fichiers {
 
 namespace {
 
+std::function<int(const QString&)>& erreurLecture()
+{
+    static std::function<int(const QString&)> erreur;
+    return erreur;
+}
+
 // Reads at most limite + 1 bytes of a regular file; a file that holds more
 // than limite sets depasse (its size on disk is checked first when
 // refuserTropGrand is set, so a huge file is not read at all).
@@ -18,6 +24,10 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
     octets.clear();
     depasse = false;
     const QByteArray nom = QFile::encodeName(chemin);
+    if (const int e = erreurLecture() ? erreurLecture()(chemin) : 0) {
+        errno = e;
+        return e == ENOENT || e == ENOTDIR ? Lecture::Absent : Lecture::Illisible;
+    }
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -65,6 +75,11 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
 }
 
 } // namespace
+
+void injecterErreurLecture(std::function<int(const QString&)> erreur)
+{
+    erreurLecture() = std::move(erreur);
+}
 
 Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets)
 {
