@@ -231,7 +231,14 @@ void FrmCJeu::Form_Unload(int& Cancel)
 void FrmCJeu::ecrireReglages()
 {
     QString raison;
-    if (!FichierOptions::essayerEcrireFichier(E, &raison)) {
+    // A file that could not be read at start is not written over: its
+    // content is unknown, the player's options may all be in it.
+    bool ecrit = false;
+    if (prog.optionsIllisibles)
+        raison = ErreurExecution(ErreurExecution::ErreurAccesChemin).TexteErreur();
+    else
+        ecrit = FichierOptions::essayerEcrireFichier(E, &raison);
+    if (!ecrit) {
         E.TexteMessage = QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « option.ret ».") +
                          E.SautLigne + E.SautLigne + raison;
         prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Exclamation, E.TitreProgramme);

@@ -23,6 +23,12 @@ auto appel(Etape etape, Appel appel) -> decltype(appel())
     return appel();
 }
 
+std::function<int(const QString&)>& lectureInjectee()
+{
+    static std::function<int(const QString&)> erreur;
+    return erreur;
+}
+
 // Reads at most limite + 1 bytes of a regular file; a file that holds more
 // than limite sets depasse (its size on disk is checked first when
 // refuserTropGrand is set, so a huge file is not read at all).
@@ -33,6 +39,13 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
     depasse = false;
     cause = 0;
     const QByteArray nom = QFile::encodeName(chemin);
+    if (const int e = lectureInjectee() ? lectureInjectee()(chemin) : 0) {
+        errno = e;
+        if (e == ENOENT || e == ENOTDIR)
+            return Lecture::Absent;
+        cause = e;
+        return Lecture::Illisible;
+    }
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd =
         appel(Etape::OuvertureLecture, [&] { return ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
@@ -90,6 +103,11 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
 }
 
 } // namespace
+
+void injecterErreurLecture(std::function<int(const QString&)> erreur)
+{
+    lectureInjectee() = std::move(erreur);
+}
 
 Lecture lire(const QString& chemin, qint64 limite, QByteArray& octets, int* cause)
 {

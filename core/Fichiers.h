@@ -91,5 +91,8 @@ void injecterEchec(std::function<bool(Etape)> echec);
 // While set, a step for which it returns a system error number other than 0
 // fails with that error.
 void injecterErreur(std::function<int(Etape)> erreur);
+// While set, reading a file (lire, lireDebut) for which it returns a system
+// error number other than 0 fails as if opening it had failed with that error.
+void injecterErreurLecture(std::function<int(const QString& chemin)> erreur);
 
 } // namespace Fichiers

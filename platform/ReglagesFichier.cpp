@@ -18,13 +18,13 @@ QString ReglagesFichier::cheminUtilisateur()
            QStringLiteral("/Tolvane/DirSav.ini");
 }
 
-bool ReglagesFichier::relire(ReglagesIni::Table& table) const
+Fichiers::Lecture ReglagesFichier::relire(ReglagesIni::Table& table) const
 {
     QByteArray octets;
-    if (Fichiers::lire(chemin_, TailleMax, octets) != Fichiers::Lecture::Ok)
-        return false;
-    table = ReglagesIni::lire(octets);
-    return true;
+    const Fichiers::Lecture lecture = Fichiers::lire(chemin_, TailleMax, octets);
+    if (lecture == Fichiers::Lecture::Ok)
+        table = ReglagesIni::lire(octets);
+    return lecture;
 }
 
 void ReglagesFichier::charger()
@@ -35,7 +35,7 @@ void ReglagesFichier::charger()
     // The first read comes after the single-instance check of the start-up:
     // no write of ours can be under way.
     nettoyer();
-    relire(table_);
+    illisible_ = relire(table_) == Fichiers::Lecture::Illisible;
 }
 
 // What a killed write left: our own temporaries, and the lock file the
@@ -68,6 +68,12 @@ QString ReglagesFichier::lire(const QString& section, const QString& cle, const 
 bool ReglagesFichier::ecrire(const QString& section, const QString& cle, const QString& valeur)
 {
     charger();
+    // A store that could not be read at all is left as it is for the run:
+    // its keys are unknown, and a write would drop them.
+    if (illisible_) {
+        raison_.clear();
+        return false;
+    }
     // Changes made to the store since it was read are kept; a store that
     // can no longer be read gets back what it held.
     ReglagesIni::Table table = table_;

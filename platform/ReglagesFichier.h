@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Fichiers.h"
 #include "core/ReglagesIni.h"
 #include "platform/Services.h"
 
@@ -8,7 +9,9 @@
 // FIFO, a device, a folder, a huge file) reads as no store and every value
 // takes its default. Each write reads the store again and rewrites it whole
 // through the atomic writer, keeping every key it holds; when it cannot be
-// read, the keys it held when it last could are written back.
+// read, the keys it held when it last could are written back. A store that
+// is there but could not be read at first (no permission, an I/O error) is
+// never written in that run: every write fails and the file stays as it is.
 class ReglagesFichier : public MagasinReglages {
 public:
     static constexpr qint64 TailleMax = 1 << 20;
@@ -23,11 +26,12 @@ public:
 
 private:
     void charger();
-    bool relire(ReglagesIni::Table& table) const;
+    Fichiers::Lecture relire(ReglagesIni::Table& table) const;
     void nettoyer() const;
 
     QString chemin_;
     bool charge_ = false;
+    bool illisible_ = false;
     ReglagesIni::Table table_;
     QString raison_;
 };

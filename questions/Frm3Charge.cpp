@@ -4,6 +4,7 @@
 #include "platform/Controles.h"
 #include "platform/ErreurExecution.h"
 #include "platform/Palette.h"
+#include "questions/modele/BasculeQuestions.h"
 #include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
 #include "shell/Modale1.h"
@@ -77,6 +78,14 @@ void Frm3Charge::TimDeb_Timer()
         setMousePointer(PointeurSablier);
         if (E.Questionnaire < 1 || E.Questionnaire > 6)
             E.Questionnaire = QuestionnaireParDefaut;
+        // A build killed between its renames leaves old and new files side
+        // by side: its switch is finished (or undone) before any is read.
+        if (BasculeQuestions::enSuspens(E.DossierProgramme)) {
+            BasculeQuestions::Compte compte;
+            if (!BasculeQuestions::reprendre(E.DossierProgramme, compte))
+                throw ErreurExecution(ErreurExecution::ErreurAccesChemin,
+                                      QStringLiteral("Remplacement des questionnaires inachevé"));
+        }
         fichier_.ouvrir(E.cheminProgramme(FichierQuestions::nomFichier(E.Questionnaire)));
         if (E.QuestionnaireCharge != E.Questionnaire) {
             setVisible(true);

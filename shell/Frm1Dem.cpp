@@ -54,7 +54,7 @@ void Frm1Dem::Form_Load()
     Fichiers::nettoyerProvisoires(E.DossierProgramme, {QString::fromLatin1(FichierOptions::NomFichier),
                                                        QString::fromLatin1(Scores::NomFichier)});
     TimReg.setInterval(200);
-    FichierOptions::lireFichier(E); // any failure gives the ten defaults
+    FichierOptions::lireFichier(E, &prog.optionsIllisibles); // any failure gives the ten defaults
 }
 
 void Frm1Dem::TimReg_Timer()

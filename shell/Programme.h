@@ -35,6 +35,9 @@ public:
 
     EtatPartage etat;
     Services services;
+    // "option.ret" was there at start but could not be read: the run plays
+    // on the defaults and leaves the file as it is.
+    bool optionsIllisibles = false;
     Horloge& horloge() { return *horloge_; }
 
     // Start-up: loads the start-up window.

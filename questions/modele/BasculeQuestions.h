@@ -36,7 +36,10 @@ struct Compte {
 bool installer(const QString& dossier, const std::array<QByteArray, 6>& contenus, Compte& compte);
 
 // Finishes a switch left by a killed run (nothing to do without a journal).
-// False when the folder could not be brought back to a whole set.
+// False when the folder could not be brought back to a whole set, or when
+// a switch is under way in another process (installer holds the folder's
+// lock, flock() on the folder, for its whole run; reprendre does not wait
+// for it).
 bool reprendre(const QString& dossier, Compte& compte);
 
 // Whether a switch is pending in the folder (its journal is there).

@@ -109,11 +109,14 @@ bool lire(EtatPartage& e, const QByteArray& contenu)
     return true;
 }
 
-bool lireFichier(EtatPartage& e)
+bool lireFichier(EtatPartage& e, bool* illisible)
 {
     QByteArray contenu;
-    if (Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu) !=
-        Fichiers::Lecture::Ok) {
+    const Fichiers::Lecture lecture =
+        Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu);
+    if (illisible)
+        *illisible = lecture == Fichiers::Lecture::Illisible;
+    if (lecture != Fichiers::Lecture::Ok) {
         defauts(e);
         return false;
     }

@@ -23,8 +23,11 @@ void defauts(EtatPartage& etat);
 // or less takes its default alone.
 bool lire(EtatPartage& etat, const QByteArray& contenu);
 // Reads the file of the program folder; a missing file, or anything but a
-// regular file of at most TailleMaximale bytes, gives the defaults.
-bool lireFichier(EtatPartage& etat);
+// regular file of at most TailleMaximale bytes, gives the defaults. A file
+// that is there but could not be read (no permission, an I/O error) gives
+// the defaults too and sets illisible: its content is unknown, so it is not
+// the game's to rewrite.
+bool lireFichier(EtatPartage& etat, bool* illisible = nullptr);
 // The file's content for the current fields (Windows-1252, CR LF).
 QByteArray composer(const EtatPartage& etat);
 // Writes the file of the program folder whole, or not at all: on any

@@ -1,4 +1,5 @@
 #include "board/FrmCJeu.h"
+#include "core/Fichiers.h"
 #include "play/FrmDetailScor.h"
 #include "platform/ErreurExecution.h"
 #include "shell/Frm2Dem.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <cerrno>
 
 using namespace PlateauAide;
 
@@ -70,6 +72,8 @@ private slots:
     void fermeture();
     void nouvellePartie();
     void optionsNonEcrites();
+    void optionsIllisiblesAuDepart_data();
+    void optionsIllisiblesAuDepart();
     void positionsNonEcrites();
     void bureauRefuseSousUneFenetre();
     void accueilEtQuizzParLeBureau();
@@ -179,6 +183,44 @@ void TestPlateauCoque::optionsNonEcrites()
     banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("option.ret"));
     fermer(banc, ImageFermer);
     QCOMPARE(banc.d.messages->boites().last().style, ServiceMessages::BoutonOK + ServiceMessages::Exclamation);
+    QCOMPARE(banc.d.reglages->ecritures, 6);
+    banc.horloge->advance(500);
+    QCOMPARE(banc.d.fin->fins, 1);
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::optionsIllisiblesAuDepart_data()
+{
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QByteArray>("avant");
+    const QByteArray joueur = "Quest=5\r\nSonYN=0\r\nNomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\nMinut=0\r\nDuree=60\r\n"
+                              "ArretQG=1\r\nAide=2\r\nVitesse=1\r\n";
+    QTest::newRow("no permission") << int(EACCES) << joueur;
+    QTest::newRow("I/O error") << int(EIO) << joueur;
+    // A damaged content is not the same: defaults, and written over.
+    QTest::newRow("nine lines") << 0 << joueur.left(joueur.lastIndexOf("Vitesse"));
+}
+
+// "option.ret" is there but could not be read at start: the game plays on
+// the defaults and, at the closing, leaves the file as it is (even if it
+// could be read by then) and says the options were not saved.
+void TestPlateauCoque::optionsIllisiblesAuDepart()
+{
+    QFETCH(int, erreur);
+    QFETCH(QByteArray, avant);
+    Banc banc;
+    banc.ecrireFichier("option.ret", avant);
+    Fichiers::injecterErreurLecture(
+        [=](const QString& chemin) { return chemin.endsWith(QStringLiteral("/option.ret")) ? erreur : 0; });
+    ouvrirPlateau(banc);
+    Fichiers::injecterErreurLecture({});
+    QCOMPARE(banc.E().Aide, 1); // the default; the file says 2
+    if (erreur)
+        banc.d.messages->prevoir(ServiceMessages::OK,
+                                 QStringLiteral("« option.ret ».\r\n\r\nErreur d'accès au chemin ou au fichier"));
+    fermer(banc, ImageFermer);
+    QCOMPARE(banc.lireFichier("option.ret"), erreur ? avant : OptionsAttendues);
+    // The positions are another store: written as usual.
     QCOMPARE(banc.d.reglages->ecritures, 6);
     banc.horloge->advance(500);
     QCOMPARE(banc.d.fin->fins, 1);

@@ -34,6 +34,8 @@ private slots:
     void magasinAbime();
     void clesGardees();
     void clesGardeesQuandIlDevientIllisible();
+    void illisibleAuDepart_data();
+    void illisibleAuDepart();
     void dossierImpossible();
     void dossierNonInscriptible();
     void echecDeSynchronisation();
@@ -109,6 +111,7 @@ void TestReglages::cleanup()
 {
     ::alarm(0);
     Fichiers::injecterErreur({});
+    Fichiers::injecterErreurLecture({});
     ::chmod(QFile::encodeName(dossier()).constData(), 0755);
 }
 
@@ -300,6 +303,44 @@ void TestReglages::clesGardeesQuandIlDevientIllisible()
     poser(ini_, QByteArray(2 << 20, 'x'));
     QVERIFY(s->ecrire("Lance", "Quest1", Positions));
     QCOMPARE(contenu(ini_), QByteArray("[Developpeur]\nOrdinateur=POSTE\n\n[Lance]\nQuest1=12:3:75:1:0:8\n"));
+}
+
+void TestReglages::illisibleAuDepart_data()
+{
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<bool>("ecrit");
+    QTest::newRow("no permission") << int(EACCES) << false;
+    QTest::newRow("I/O error") << int(EIO) << false;
+    // Damage in the content is not the same: defaults, and rewritten.
+    QTest::newRow("content too big") << 0 << true;
+}
+
+// A store that is there but could not be read at all (no permission, an
+// I/O error): its keys are unknown, so the run leaves it as it is, even
+// once it could be read again; every write says it failed.
+void TestReglages::illisibleAuDepart()
+{
+    QFETCH(int, erreur);
+    QFETCH(bool, ecrit);
+    const QByteArray avant = erreur ? QByteArray("[Developpeur]\nOrdinateur=POSTE\n\n[Lance]\nQuest1=9:9:9:9:9:9\n"
+                                                 "Quest2=5:5:5:5:5:5\n")
+                                    : QByteArray(2 << 20, 'x');
+    poser(ini_, avant);
+    const QString ini = ini_;
+    Fichiers::injecterErreurLecture([=](const QString& chemin) { return chemin == ini ? erreur : 0; });
+    auto s = magasin();
+    QCOMPARE(s->lire("Lance", "Quest1", "defaut"), QString("defaut"));
+    QCOMPARE(s->ecrire("Lance", "Quest1", Positions), ecrit);
+    Fichiers::injecterErreurLecture({});
+    QCOMPARE(s->ecrire("Lance", "Quest2", Positions), ecrit);
+    if (ecrit) {
+        QCOMPARE(contenu(ini_), QByteArray("[Lance]\nQuest1=12:3:75:1:0:8\nQuest2=12:3:75:1:0:8\n"));
+        return;
+    }
+    QCOMPARE(contenu(ini_), avant);
+    QCOMPARE(QDir(dossier()).entryList(QDir::Files | QDir::Hidden), QStringList{"DirSav.ini"});
+    // The next run reads it whole.
+    QCOMPARE(magasin()->lire("Developpeur", "Ordinateur"), QString("POSTE"));
 }
 
 // Where the store's folder should be there is a file.

@@ -1,6 +1,7 @@
 #include "board/FrmCJeu.h"
 #include "platform/Controles.h"
 #include "questions/Frm3Charge.h"
+#include "questions/modele/BasculeQuestions.h"
 #include "questions/modele/FichierQuestions.h"
 #include "quiz/FrmEntraine.h"
 #include "shell/Frm2Dem.h"
@@ -10,7 +11,10 @@
 #include "support/QuestionsAide.h"
 
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // What start-up and the home screen's play button leave behind: the shared
@@ -46,6 +50,8 @@ private slots:
     void fichierManquant();
     void fichierEndommage_data();
     void fichierEndommage();
+    void basculeEnSuspens_data();
+    void basculeEnSuspens();
 };
 
 void TestFrm3Charge::chargementComplet()
@@ -261,6 +267,93 @@ void TestFrm3Charge::fichierEndommage()
     QVERIFY(!banc.prog->frmCJeu().Charge());
     QCOMPARE(int(banc.E().NumeroInterne), 0);
     QVERIFY(!banc.horloge->step());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestFrm3Charge::basculeEnSuspens_data()
+{
+    QTest::addColumn<QString>("arret");
+    QTest::addColumn<int>("questionnaire");
+    QTest::addColumn<QString>("attendu");
+    // Killed after two of its six renames: the switch is completed.
+    QTest::newRow("killed between renames") << "renommage" << 4 << "Neuf";
+    // A rename failed, and the undoing was killed: the old set comes back.
+    QTest::newRow("killed while undoing") << "retour" << 1 << "Ancien";
+    // The builder is still at it: the game says so and reads nothing.
+    QTest::newRow("a build under way") << "en cours" << 4 << QString();
+}
+
+// A question builder killed in the middle of replacing the six files leaves
+// old and new ones side by side, and the journal of its switch: the game
+// never reads such a mix.
+void TestFrm3Charge::basculeEnSuspens()
+{
+    QFETCH(QString, arret);
+    QFETCH(int, questionnaire);
+    QFETCH(QString, attendu);
+    Banc banc;
+    const QString dossier = banc.dossier.path();
+    std::array<QByteArray, 6> neufs;
+    for (int q = 1; q <= 6; ++q) {
+        banc.ecrireFichier(FichierQuestions::nomFichier(q), QuestionsAide::fichier(QStringLiteral("Ancien")));
+        neufs[size_t(q - 1)] = QuestionsAide::fichier(QStringLiteral("Neuf"));
+    }
+    auto renommages = std::make_shared<int>(0);
+    BasculeQuestions::injecter([=](BasculeQuestions::Operation o, const QString&) {
+        using BasculeQuestions::Injection;
+        if (o == BasculeQuestions::Operation::Renommage && ++*renommages == 3)
+            return arret == "retour" ? Injection::Echouer : Injection::Arreter;
+        if (o == BasculeQuestions::Operation::Retour)
+            return Injection::Arreter;
+        return Injection::Continuer;
+    });
+    BasculeQuestions::Compte compte;
+    QVERIFY(!BasculeQuestions::installer(dossier, neufs, compte));
+    BasculeQuestions::injecter({});
+    QVERIFY(BasculeQuestions::enSuspens(dossier));
+    auto contenus = [&] {
+        QList<QByteArray> c;
+        for (int q = 1; q <= 6; ++q)
+            c << banc.lireFichier(FichierQuestions::nomFichier(q));
+        return c;
+    };
+    const QList<QByteArray> melange = contenus();
+    QVERIFY(melange.contains(neufs[0]) && melange.contains(QuestionsAide::fichier(QStringLiteral("Ancien"))));
+
+    // A running build holds the folder.
+    int tenu = -1;
+    if (arret == "en cours") {
+        tenu = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(tenu >= 0);
+        QCOMPARE(::flock(tenu, LOCK_EX | LOCK_NB), 0);
+        banc.d.messages->prevoir(ServiceMessages::OK);
+    }
+    preparer(banc, questionnaire, 2);
+    banc.prog->frm3Charge().Load();
+    banc.horloge->runUntil([&] { return lance(banc) || banc.prog->frmErr().Visible(); }, 5000);
+    if (tenu >= 0)
+        ::close(tenu);
+
+    if (attendu.isEmpty()) {
+        QCOMPARE(banc.d.messages->boites().size(), 1);
+        QCOMPARE(banc.d.messages->boites().first().texte,
+                 QStringLiteral("Remplacement des questionnaires inachevé.\r\nErreur interne 131 - 75.            "));
+        QVERIFY(banc.prog->frmErr().Visible());
+        QVERIFY(!banc.prog->frmCJeu().Charge());
+        QCOMPARE(int(banc.E().QuestionnaireCharge), 0);
+        // Left for the builder, as it was.
+        QCOMPARE(contenus(), melange);
+        QVERIFY(BasculeQuestions::enSuspens(dossier));
+        QVERIFY(banc.messagesEnOrdre());
+        return;
+    }
+    QVERIFY(banc.prog->frmCJeu().Charge());
+    QCOMPARE(banc.E().BanqueB[1].Question, attendu + QStringLiteral(" QueB n°1, quelle réponse ?"));
+    QCOMPARE(banc.E().BanqueO[75].Question, attendu + QStringLiteral(" QueO n°75, quelle réponse ?"));
+    // The whole folder is one set again, the journal gone.
+    const QByteArray un = QuestionsAide::fichier(attendu);
+    QCOMPARE(contenus(), QList<QByteArray>(6, un));
+    QVERIFY(!BasculeQuestions::enSuspens(dossier));
     QVERIFY(banc.messagesEnOrdre());
 }
 
