@@ -79,6 +79,8 @@ public:
 std::optional<QString> montrer(Dialogue& dialogue)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    // Above the error window too, which stays on top of the others.
+    dialogue.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setProxyModel(new ColonnesDuProgramme(&dialogue));
     if (dialogue.exec() != QDialog::Accepted)

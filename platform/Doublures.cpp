@@ -47,6 +47,8 @@ std::optional<QString> DialoguesScriptes::suivant()
 std::optional<QString> DialoguesScriptes::ouvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
     appels_.append({false, titre, dossier, {}, filtre});
+    if (surDialogue)
+        surDialogue(Appel(appels_.last())); // a copy: the hook may open another dialog
     return suivant();
 }
 
@@ -54,6 +56,8 @@ std::optional<QString> DialoguesScriptes::enregistrer(const QString& titre, cons
                                                       const QString& nomPropose, const QString& filtre)
 {
     appels_.append({true, titre, dossier, nomPropose, filtre});
+    if (surDialogue)
+        surDialogue(Appel(appels_.last())); // a copy: the hook may open another dialog
     return suivant();
 }
 

@@ -56,6 +56,9 @@ public:
                                        const QString& filtre) override;
     const QList<Appel>& appels() const { return appels_; }
     QStringList fautes;
+    // Called when a dialog is shown, before it answers: the test may let
+    // time pass or act while the dialog is open.
+    std::function<void(const Appel&)> surDialogue;
 
 private:
     std::optional<QString> suivant();
