@@ -392,6 +392,11 @@ void TestSourceQuestions::regleDeReponseDonnee_data()
         << QStringList{"moyen/QueB:2|Quel fleuve traverse Vienne et Budapest ?|Le Danube|Le Rhin|L'Elbe|La Vistule|1",
                        vltava}
         << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("numbers named elsewhere eliminate nothing")
+        << QStringList{"moyen/QueJ:75|En quelle année l'URSS a-t-elle été dissoute ?|1985|1993|1991|1989|3",
+                       "moyen/QueO:24|Quel pilote a été champion du monde en 1985, 1986, 1989 et 1993 ?|Alain "
+                       "Prost|Ayrton Senna|Nelson Piquet|Niki Lauda|1"}
+        << QStringList{} << QStringList{} << QStringList{};
     const QString meridien = "moyen/QueB:19|Par quel quartier de Londres passe le méridien d'origine ?|"
                              "Westminster|Camden|Chelsea|Greenwich|4";
     QTest::newRow("a wrong proposal that ties the answer to its question")
@@ -399,6 +404,12 @@ void TestSourceQuestions::regleDeReponseDonnee_data()
                                  "Sud ?|Le méridien de Greenwich|Le tropique du Cancer|L'équateur|Le cercle polaire|3"}
         << QStringList{} << QStringList{"moyen/QueB:19|Greenwich|junior/QueB:26|name in the wrong proposal"}
         << QStringList{};
+    QTest::newRow("a wrong proposal of the kind asked is a candidate")
+        << QStringList{"moyen/QueM:7|Dans « Moby Dick », quel capitaine poursuit la baleine blanche ?|Nemo|Flint|"
+                       "Achab|Smollett|3",
+                       "junior/QueM:11|Quel capitaine commande le Nautilus ?|Le capitaine Flint|Le capitaine "
+                       "Fracasse|Le capitaine Achab|Le capitaine Nemo|4"}
+        << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("a wrong proposal on another subject is a candidate")
         << QStringList{meridien, "junior/QueB:26|Quel musée de Londres garde la pierre de Rosette ?|Le British "
                                  "Museum|Le musée de Greenwich|La Tate|Le Design Museum|1"}

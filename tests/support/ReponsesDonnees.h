@@ -88,9 +88,15 @@ inline Racine racine(const QString& c)
         {"indien", "inde"}, {"indienne", "inde"}, {"portugai", "portugal"}, {"portugaise", "portugal"},
         {"chinoi", "chine"}, {"chinoise", "chine"}, {"russe", "russie"}, {"grec", "grece"},
         {"iranien", "iran"}, {"iranienne", "iran"}, {"cubain", "cuba"}, {"cubaine", "cuba"}};
+    static const QSet<QString> pays = [] {
+        QSet<QString> s;
+        for (const QString& v : irreguliers)
+            s << v;
+        return s;
+    }();
     if (irreguliers.contains(c))
         return {irreguliers.value(c), true};
-    if (irreguliers.values().contains(c))
+    if (pays.contains(c))
         return {c, false};
     static const QStringList derivees{"iennes", "ienne", "ien", "eenne", "een", "aise", "ai", "aine", "ain",
                                       "oise", "oi", "ique", "ole", "ol"};
@@ -112,8 +118,16 @@ inline bool memeFamille(const QString& a, const QString& b)
 {
     if (a == b)
         return false;
-    const Racine ra = racine(a);
-    const Racine rb = racine(b);
+    // Asked some million times over the bank: each word's root once.
+    static QHash<QString, Racine> connues;
+    const auto de = [](const QString& c) -> const Racine& {
+        auto it = connues.constFind(c);
+        if (it == connues.cend())
+            it = connues.insert(c, racine(c));
+        return *it;
+    };
+    const Racine ra = de(a);
+    const Racine rb = de(b);
     return ra.racine == rb.racine && ra.racine.size() >= 4 && (ra.derive || rb.derive);
 }
 
@@ -406,11 +420,22 @@ inline bool ditPlus(const QList<Mot>& propositionPleine, const Cle& c, const Lue
         return false;
     if (propositionPleine.size() >= c.cles.size() + 2)
         return true;
+    // The kind the question asks for ("quel capitaine", "quel musée") is
+    // every candidate's: "Le capitaine Achab" ties nothing to "Moby Dick".
+    QSet<QString> sujet;
+    for (qsizetype i = 0; i < a.question.size(); ++i) {
+        const QString& q = a.question[i].cle;
+        const bool genre = i > 0 && (a.question[i - 1].cle.startsWith(QStringLiteral("quel")) ||
+                                     a.question[i - 1].cle.startsWith(QStringLiteral("lequel")) ||
+                                     a.question[i - 1].cle.startsWith(QStringLiteral("laquelle")));
+        if (!a.question[i].nombre && !estArticle(q) && !motDeQuestion(q) && !genre)
+            sujet << q;
+    }
     for (const Mot& m : propositionPleine) {
         if (m.nombre || c.cles.contains(m.cle) || motDeQuestion(m.cle))
             continue;
-        for (const Mot& q : a.questionPleine)
-            if (q.cle == m.cle || memeFamille(q.cle, m.cle))
+        for (const QString& q : sujet)
+            if (q == m.cle || memeFamille(q, m.cle))
                 return true;
     }
     return false;
@@ -436,7 +461,8 @@ inline std::optional<Lien> lien(const QList<Cle>& clesA, const Lue& a, const Lue
 
 // Does line b name, as true, every wrong proposal of line a? A player who
 // reads "Quel fleuve traverse Vienne, Bratislava et Budapest ?" then strikes
-// those three from "Quelle capitale est traversée par la Vltava ?".
+// those three from "Quelle capitale est traversée par la Vltava ?". Years
+// named elsewhere say nothing of what they are.
 inline std::optional<Lien> elimination(const QList<QList<Cle>>& faussesA, const Lue& b)
 {
     if (faussesA.isEmpty())
@@ -445,7 +471,7 @@ inline std::optional<Lien> elimination(const QList<QList<Cle>>& faussesA, const 
     for (const QList<Cle>& cles : faussesA) {
         bool nommee = false;
         for (const Cle& c : cles)
-            if (contient(b.question, b.questionPleine, c) || contient(b.bonne, b.reponse, c)) {
+            if (c.sorte != Sorte::Nombre && (contient(b.question, b.questionPleine, c) || contient(b.bonne, b.reponse, c))) {
                 nommee = true;
                 nommees << c.texte;
                 break;
