@@ -402,7 +402,7 @@ inline bool contient(const QList<Mot>& texte, const QList<Mot>& textePlein, cons
 // Words of a question that say nothing of its subject.
 inline bool motDeQuestion(const QString& c)
 {
-    static const QSet<QString> vides{"quel", "quelle", "quels", "quelle", "comment", "combien", "quoi", "dans",
+    static const QSet<QString> vides{"quel", "quelle", "quels", "quelles", "comment", "combien", "quoi", "dans",
                                      "pour", "avec", "sous", "plus", "moin", "cette", "etait", "sont", "elle",
                                      "leur", "entre", "celui", "celle", "appelle", "appelait", "nomme", "porte"};
     return c.size() < 4 || vides.contains(c);
