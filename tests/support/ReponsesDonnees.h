@@ -31,9 +31,6 @@ struct Question {
 
 inline constexpr int ParMelange = 25; // questions of each file in one mixed questionnaire
 
-// More lines than this besides the answer's own, and a word frames the
-// questionnaire ("France", "pays") instead of pointing at one line.
-inline constexpr int AutresLignesAuPlus = 2;
 
 struct Mot {
     QString brut;
@@ -64,6 +61,74 @@ inline QString cle(const QString& brut)
     if (sortie.size() >= 5 && (sortie.endsWith('s') || sortie.endsWith('x')))
         sortie.chop(1);
     return sortie;
+}
+
+// The root shared by a place and its people or adjective: "Japon",
+// "japonais" and "japonaises" meet, as do "volcan" and "volcanique", "Égypte"
+// and "égyptien". Returns the root and whether a people or adjective ending
+// was cut, on a key as cle() gives it (a final s already gone).
+struct Racine {
+    QString racine;
+    bool derive = false; // a people or adjective: an ending such as -ien, -ais, -ique was cut
+};
+
+inline Racine racine(const QString& c)
+{
+    // Irregular pairs, both sides written as cle() writes them.
+    static const QHash<QString, QString> irreguliers{
+        {"allemand", "allemagne"}, {"allemande", "allemagne"}, {"anglai", "angleterre"},
+        {"anglaise", "angleterre"}, {"mexicain", "mexique"}, {"mexicaine", "mexique"},
+        {"africain", "afrique"}, {"africaine", "afrique"}, {"peruvien", "perou"},
+        {"peruvienne", "perou"}, {"turc", "turquie"}, {"turque", "turquie"},
+        {"polonai", "pologne"}, {"polonaise", "pologne"}, {"danoi", "danemark"},
+        {"danoise", "danemark"}, {"neerlandai", "pays-bas"}, {"neerlandaise", "pays-bas"},
+        {"hollandai", "hollande"}, {"hollandaise", "hollande"}, {"argentin", "argentine"},
+        {"argentine", "argentine"}, {"senegalai", "senegal"}, {"senegalaise", "senegal"},
+        {"grecque", "grece"}, {"americain", "amerique"}, {"americaine", "amerique"},
+        {"indien", "inde"}, {"indienne", "inde"}, {"portugai", "portugal"}, {"portugaise", "portugal"},
+        {"chinoi", "chine"}, {"chinoise", "chine"}, {"russe", "russie"}, {"grec", "grece"},
+        {"iranien", "iran"}, {"iranienne", "iran"}, {"cubain", "cuba"}, {"cubaine", "cuba"}};
+    static const QSet<QString> pays = [] {
+        QSet<QString> s;
+        for (const QString& v : irreguliers)
+            s << v;
+        return s;
+    }();
+    if (irreguliers.contains(c))
+        return {irreguliers.value(c), true};
+    if (pays.contains(c))
+        return {c, false};
+    static const QStringList derivees{"iennes", "ienne", "ien", "eenne", "een", "aise", "ai", "aine", "ain",
+                                      "oise", "oi", "ique", "ole", "ol"};
+    // Five letters at least stay: "mortaise" is no word of "mort", nor
+    // "terrain" of "Terre".
+    for (const QString& fin : derivees)
+        if (c.endsWith(fin) && c.size() - fin.size() >= 5)
+            return {c.chopped(fin.size()), true};
+    for (const QString& fin : {QStringLiteral("ie"), QStringLiteral("e"), QStringLiteral("a")})
+        if (c.endsWith(fin) && c.size() - fin.size() >= 4)
+            return {c.chopped(fin.size()), false};
+    return {c, false};
+}
+
+// Two different words of one family: the same root, and one of them is
+// the people or adjective ("Alger" is no word of "Algérie", nor "Georges"
+// of "Géorgie").
+inline bool memeFamille(const QString& a, const QString& b)
+{
+    if (a == b)
+        return false;
+    // Asked some million times over the bank: each word's root once.
+    static QHash<QString, Racine> connues;
+    const auto de = [](const QString& c) -> const Racine& {
+        auto it = connues.constFind(c);
+        if (it == connues.cend())
+            it = connues.insert(c, racine(c));
+        return *it;
+    };
+    const Racine ra = de(a);
+    const Racine rb = de(b);
+    return ra.racine == rb.racine && ra.racine.size() >= 4 && (ra.derive || rb.derive);
 }
 
 // Small words that tell nothing: "La forêt tropicale" is looked for as
@@ -164,7 +229,7 @@ struct Lue {
     QList<QList<Mot>> faussesPleines;
     QString texteReponse;      // as written
     QString nomDeFamille;      // the name that ends a person-like answer, or empty
-    QSet<QString> lues;        // the keys of the question and the right proposal
+    QStringList faussesTextes; // the wrong proposals as written
 };
 
 // "Hans Christian Andersen" ends with "Andersen", "Jean de La Fontaine" with
@@ -198,24 +263,22 @@ inline Lue lue(const Question& q)
     l.reponse = pleins(l.bonne);
     l.texteReponse = q.bonne();
     l.nomDeFamille = nomDeFamille(q.bonne(), l.reponse);
-    for (const Mot& m : l.question + l.bonne)
-        l.lues << m.cle;
     for (int i = 0; i < q.propositions.size(); ++i)
         if (i != q.numero - 1) {
             l.fausses << mots(q.propositions[i], true);
             l.faussesPleines << pleins(l.fausses.last());
+            l.faussesTextes << q.propositions[i];
         }
     return l;
 }
 
-// One questionnaire's words: which stand in lower case somewhere (so are no
-// names), and in how many lines each is read as true.
+// One questionnaire's words that stand in lower case somewhere, so are no
+// names.
 struct Lexique {
     QSet<QString> minuscules;
-    QHash<QString, int> lignesAvec;
 };
 
-inline Lexique lexique(const QList<Question>& questionnaire, const QList<Lue>& lues)
+inline Lexique lexique(const QList<Question>& questionnaire)
 {
     Lexique lex;
     for (const Question& q : questionnaire)
@@ -223,13 +286,10 @@ inline Lexique lexique(const QList<Question>& questionnaire, const QList<Lue>& l
             for (const Mot& m : mots(texte))
                 if (!m.nombre && m.brut.at(0).isLower())
                     lex.minuscules << m.cle;
-    for (const Lue& l : lues)
-        for (const QString& c : l.lues)
-            ++lex.lignesAvec[c];
     return lex;
 }
 
-enum class Sorte { ReponseEntiere, Nom, MotRare, NomDeFamille, Nombre };
+enum class Sorte { ReponseEntiere, Nom, MotRare, NomDeFamille, Nombre, Elimination };
 
 inline QString nomSorte(Sorte s)
 {
@@ -239,6 +299,7 @@ inline QString nomSorte(Sorte s)
     case Sorte::MotRare: return QStringLiteral("word");
     case Sorte::NomDeFamille: return QStringLiteral("surname");
     case Sorte::Nombre: return QStringLiteral("number");
+    case Sorte::Elimination: return QStringLiteral("wrong proposals");
     }
     return {};
 }
@@ -263,42 +324,43 @@ inline bool estUnite(const QString& c)
 // A bare number of two digits or more ("40", "50 m"); an answer of two words
 // or more, whole; a one-word answer, as a name when never written small in
 // the questionnaire, else as a word of three letters or more; the surname of
-// a person-like answer. A number, name, word or surname standing in more than
-// AutresLignesAuPlus other lines frames the questionnaire and is not looked for.
-inline QList<Cle> clesDeLaReponse(const Lue& a, const Lexique& lex)
+// a person-like answer. However many lines hold it, a key is looked for,
+// unless it is one of the reviewed frame words ("France", "pays"), which
+// stand in so many lines that they point at none.
+inline QList<Cle> clesDe(const QList<Mot>& r, const QString& texte, const QString& famille, const Lexique& lex,
+                         const QSet<QString>& cadres)
 {
-    const auto rare = [&](const QString& c) {
-        return lex.lignesAvec.value(c) - (a.lues.contains(c) ? 1 : 0) <= AutresLignesAuPlus;
-    };
     QList<Cle> sortie;
-    const QList<Mot>& r = a.reponse;
     if (r.isEmpty())
         return sortie;
     bool nombreNu = r.first().nombre && r.first().cle.section(',', 0, 0).size() >= 2;
     for (qsizetype i = 1; i < r.size(); ++i)
         nombreNu = nombreNu && !r[i].nombre && estUnite(r[i].cle);
     if (nombreNu) {
-        if (rare(r.first().cle))
+        if (!cadres.contains(r.first().cle))
             sortie << Cle{Sorte::Nombre, {r.first().cle}, false, false, r.first().brut};
         return sortie;
     }
     if (r.size() >= 2)
-        sortie << Cle{Sorte::ReponseEntiere, cles(r), false, false, a.texteReponse};
-    if (r.size() == 1 && !r.first().nombre) {
+        sortie << Cle{Sorte::ReponseEntiere, cles(r), false, false, texte};
+    if (r.size() == 1 && !r.first().nombre && !cadres.contains(r.first().cle)) {
         const Mot& m = r.first();
-        if (m.majuscule() && !lex.minuscules.contains(m.cle)) {
-            if (rare(m.cle))
-                sortie << Cle{Sorte::Nom, {m.cle}, true, true, m.brut};
-        } else if (m.cle.size() >= 3 && rare(m.cle)) {
+        if (m.majuscule() && !lex.minuscules.contains(m.cle))
+            sortie << Cle{Sorte::Nom, {m.cle}, true, true, m.brut};
+        else if (m.cle.size() >= 3)
             sortie << Cle{Sorte::MotRare, {m.cle}, false, false, m.brut};
-        }
     }
-    if (!a.nomDeFamille.isEmpty()) {
-        const QStringList c = cles(mots(a.nomDeFamille));
-        if (!c.isEmpty() && c != cles(r) && !lex.minuscules.contains(c.last()) && rare(c.last()))
-            sortie << Cle{Sorte::NomDeFamille, c, true, true, a.nomDeFamille};
+    if (!famille.isEmpty()) {
+        const QStringList c = cles(mots(famille));
+        if (!c.isEmpty() && c != cles(r) && !lex.minuscules.contains(c.last()) && !cadres.contains(c.last()))
+            sortie << Cle{Sorte::NomDeFamille, c, true, true, famille};
     }
     return sortie;
+}
+
+inline QList<Cle> clesDeLaReponse(const Lue& a, const Lexique& lex, const QSet<QString>& cadres)
+{
+    return clesDe(a.reponse, a.texteReponse, a.nomDeFamille, lex, cadres);
 }
 
 struct Lien {
@@ -313,11 +375,16 @@ struct Lien {
     }
 };
 
-// The whole answer is looked for small words aside, the rest word for word.
+// The whole answer is looked for small words aside, the rest word for word;
+// a one-word answer also by its people or adjective ("japonais" for "Le
+// Japon", "volcanique" for "Un volcan"), written small or not.
 inline bool contient(const QList<Mot>& texte, const QList<Mot>& textePlein, const Cle& c)
 {
     const QList<Mot>& lus = c.sorte == Sorte::ReponseEntiere ? textePlein : texte;
+    const bool unMot = c.sorte == Sorte::Nom || c.sorte == Sorte::MotRare;
     for (qsizetype i = 0; i + c.cles.size() <= lus.size(); ++i) {
+        if (unMot && !lus[i].nombre && memeFamille(lus[i].cle, c.cles.first()))
+            return true;
         bool egal = true;
         for (qsizetype k = 0; k < c.cles.size() && egal; ++k)
             egal = lus[i + k].cle == c.cles[k];
@@ -332,12 +399,46 @@ inline bool contient(const QList<Mot>& texte, const QList<Mot>& textePlein, cons
     return false;
 }
 
-// A wrong proposal names a candidate; it states a fact only when it is a
-// phrase around the answer ("« Rigoletto » de Verdi"). A number among numbers,
-// or a name with a word or two ("Le traité de Madrid"), is a candidate still.
-inline bool ditPlus(const QList<Mot>& propositionPleine, const Cle& c)
+// Words of a question that say nothing of its subject.
+inline bool motDeQuestion(const QString& c)
 {
-    return c.sorte != Sorte::Nombre && propositionPleine.size() >= c.cles.size() + 2;
+    static const QSet<QString> vides{"quel", "quelle", "quels", "quelles", "comment", "combien", "quoi", "dans",
+                                     "pour", "avec", "sous", "plus", "moin", "cette", "etait", "sont", "elle",
+                                     "leur", "entre", "celui", "celle", "appelle", "appelait", "nomme", "porte"};
+    return c.size() < 4 || vides.contains(c);
+}
+
+// A wrong proposal names a candidate. It states a fact when it is a phrase
+// around the answer ("« Rigoletto » de Verdi"), or when it ties the answer to
+// the subject of the answer's own question: "Le méridien de Greenwich" among
+// the lines of the equator says where the prime meridian runs. A number
+// among numbers, or a name with a word or two ("Le traité de Madrid") on
+// another subject, is a candidate still.
+inline bool ditPlus(const QList<Mot>& propositionPleine, const Cle& c, const Lue& a)
+{
+    if (c.sorte == Sorte::Nombre)
+        return false;
+    if (propositionPleine.size() >= c.cles.size() + 2)
+        return true;
+    // The kind the question asks for ("quel capitaine", "quel musée") is
+    // every candidate's: "Le capitaine Achab" ties nothing to "Moby Dick".
+    QSet<QString> sujet;
+    for (qsizetype i = 0; i < a.question.size(); ++i) {
+        const QString& q = a.question[i].cle;
+        const bool genre = i > 0 && (a.question[i - 1].cle.startsWith(QStringLiteral("quel")) ||
+                                     a.question[i - 1].cle.startsWith(QStringLiteral("lequel")) ||
+                                     a.question[i - 1].cle.startsWith(QStringLiteral("laquelle")));
+        if (!a.question[i].nombre && !estArticle(q) && !motDeQuestion(q) && !genre)
+            sujet << q;
+    }
+    for (const Mot& m : propositionPleine) {
+        if (m.nombre || c.cles.contains(m.cle) || motDeQuestion(m.cle))
+            continue;
+        for (const QString& q : sujet)
+            if (q == m.cle || memeFamille(q, m.cle))
+                return true;
+    }
+    return false;
 }
 
 // Does line b give away the right answer of line a, whose keys are given?
@@ -352,10 +453,33 @@ inline std::optional<Lien> lien(const QList<Cle>& clesA, const Lue& a, const Lue
         if (!memeReponse && contient(b.bonne, b.reponse, c))
             return Lien{c.sorte, c.texte, Lien::BonneProposition};
         for (qsizetype i = 0; i < b.fausses.size(); ++i)
-            if (ditPlus(b.faussesPleines[i], c) && contient(b.fausses[i], b.faussesPleines[i], c))
+            if (ditPlus(b.faussesPleines[i], c, a) && contient(b.fausses[i], b.faussesPleines[i], c))
                 return Lien{c.sorte, c.texte, Lien::FausseProposition};
     }
     return std::nullopt;
+}
+
+// Does line b name, as true, every wrong proposal of line a? A player who
+// reads "Quel fleuve traverse Vienne, Bratislava et Budapest ?" then strikes
+// those three from "Quelle capitale est traversée par la Vltava ?". Years
+// named elsewhere say nothing of what they are.
+inline std::optional<Lien> elimination(const QList<QList<Cle>>& faussesA, const Lue& b)
+{
+    if (faussesA.isEmpty())
+        return std::nullopt;
+    QStringList nommees;
+    for (const QList<Cle>& cles : faussesA) {
+        bool nommee = false;
+        for (const Cle& c : cles)
+            if (c.sorte != Sorte::Nombre && (contient(b.question, b.questionPleine, c) || contient(b.bonne, b.reponse, c))) {
+                nommee = true;
+                nommees << c.texte;
+                break;
+            }
+        if (!nommee)
+            return std::nullopt;
+    }
+    return Lien{Sorte::Elimination, nommees.join(QStringLiteral(", ")), Lien::Question};
 }
 
 // The six questionnaires, as lists of indexes into the bank.
@@ -381,8 +505,11 @@ struct Paire {
 
 // Every pair of lines where one gives away the other's answer, each once
 // however many questionnaires they meet in, in the bank's order.
-inline QList<Paire> paires(const QList<Question>& banque)
+inline QList<Paire> paires(const QList<Question>& banque, const QStringList& motsCadres = {})
 {
+    QSet<QString> cadres;
+    for (const QString& m : motsCadres)
+        cadres << cle(m);
     QList<Lue> toutes;
     for (const Question& q : banque)
         toutes << lue(q);
@@ -395,15 +522,28 @@ inline QList<Paire> paires(const QList<Question>& banque)
             questions << banque[i];
             lues << toutes[i];
         }
-        const Lexique lex = lexique(questions, lues);
+        const Lexique lex = lexique(questions);
         for (qsizetype i = 0; i < questions.size(); ++i) {
-            const QList<Cle> clesA = clesDeLaReponse(lues[i], lex);
-            if (clesA.isEmpty())
+            const Lue& a = lues[i];
+            const QList<Cle> clesA = clesDeLaReponse(a, lex, cadres);
+            // Every wrong proposal needs a key for the line to fall by elimination.
+            QList<QList<Cle>> faussesA;
+            for (qsizetype k = 0; k < a.fausses.size(); ++k) {
+                faussesA << clesDe(a.faussesPleines[k], a.faussesTextes[k],
+                                   nomDeFamille(a.faussesTextes[k], a.faussesPleines[k]), lex, cadres);
+                if (faussesA.last().isEmpty()) {
+                    faussesA.clear();
+                    break;
+                }
+            }
+            if (clesA.isEmpty() && faussesA.isEmpty())
                 continue;
             for (qsizetype j = 0; j < questions.size(); ++j) {
                 if (i == j)
                     continue;
-                const std::optional<Lien> l = lien(clesA, lues[i], lues[j]);
+                std::optional<Lien> l = lien(clesA, a, lues[j]);
+                if (!l)
+                    l = elimination(faussesA, lues[j]);
                 if (!l)
                     continue;
                 const QString c = questions[i].lieu + '|' + questions[i].bonne() + '|' + questions[j].lieu;
