@@ -35,7 +35,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -312,10 +314,12 @@ private:
                     l.append({Action::Liste, 1, f, w});
                 else if (qobject_cast<QLineEdit*>(w))
                     l.append({Action::Saisie, 0.2, f, w});
-                else if (qobject_cast<QAbstractButton*>(w))
-                    l.append({Action::Clic, 3, f, w});
+                else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+                    l.append({Action::Clic, 0.6, f, w});
+                else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    l.append({Action::Clic, quitte(b) ? 0.5 : 3, f, w});
                 else if (auto* img = dynamic_cast<ImagePlateau*>(w); img && img->surClic)
-                    l.append({Action::Clic, 3, f, w});
+                    l.append({Action::Clic, quitte(img) ? 0.5 : 3, f, w});
                 else if (qobject_cast<QListWidget*>(w))
                     l.append({Action::Clic, 1, f, w});
                 else if (qobject_cast<QLabel*>(w))
@@ -325,6 +329,14 @@ private:
         l.append({Action::Touche, 1.5, nullptr, nullptr});
         l.append({Action::Attente, 2.5, nullptr, nullptr});
         return l;
+    }
+
+    // A player quits now and then, not at every other click: the game goes
+    // deeper that way.
+    static bool quitte(const QWidget* w)
+    {
+        const auto* b = qobject_cast<const QAbstractButton*>(w);
+        return (b && b->text().contains(QLatin1String("Quitter"))) || w->toolTip().contains(QLatin1String("Quitter"));
     }
 
     QString nomControle(const Action& a) const
@@ -361,11 +373,13 @@ private:
             return;
         }
         case Action::Saisie: {
-            static const char* const Noms[] = {"Léa", "Tom", "Zoé", "Élodie", "Bastien9", "<b>x"};
-            const QString nom = QString::fromUtf8(Noms[hasard(0, 5)]);
+            // Plain letters: the test library types only those.
+            static const char* const Noms[] = {"Lea", "Tom", "", "Bastien9", "<b>x"};
+            const QString nom = QString::fromLatin1(Noms[hasard(0, 4)]);
             noter(QStringLiteral("type \"%1\" into %2").arg(nom, nomControle(a)));
             a.w->setFocus();
             QTest::keyClick(a.w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(a.w, Qt::Key_Backspace);
             QTest::keyClicks(a.w, nom);
             return;
         }
@@ -533,7 +547,9 @@ private:
                     f << QStringLiteral("wedge flag %1 of side %2").arg(v).arg(camp);
                 tenus += v == 1;
             }
-            if (nb < 0 || nb > 6 || nb != tenus)
+            // Side 2's count is looked at only in a two-player game: a
+            // one-player game leaves it as the last game had it.
+            if (nb < 0 || nb > 6 || (nb != tenus && (camp == 1 || E.TypePartie == 2)))
                 f << QStringLiteral("side %1 holds %2 wedges, counts %3").arg(camp).arg(tenus).arg(nb);
         }
         for (int q = 1; q <= 6; ++q)
