@@ -100,6 +100,8 @@ FrmCJeu::FrmCJeu(Programme& programme)
                 {QStringLiteral("TimDeb_Timer"), 110},
                 {QStringLiteral("CmdEnregistre_Click"), 103},
                 {QStringLiteral("CmdOuvre_Click"), 104}});
+    // The wedge shows while the award's message is still on screen.
+    TimImgCam.setLibreSousBoite(true);
 }
 
 FrmCJeu::CampJoueur& FrmCJeu::camp(int numero) { return camps_[numero == 2 ? 1 : 0]; }
@@ -333,6 +335,7 @@ void FrmCJeu::creerControles()
 
 void FrmCJeu::Form_Load()
 {
+    enFermeture_ = false;
     SubRAZ();
     afficherEtat();
     c_.LblVersion->setText(QStringLiteral("Version ") + E.VersionProgramme + E.SautLigne +

@@ -105,6 +105,9 @@ public:
     // The question window has closed: the board is usable again and scores
     // ReponseJuste 50 ms later (TimRetQuest).
     void reprendreApresQuestion();
+    // The board is closing: past its save prompt, its timers stopped, the
+    // windows it opened being unloaded. They hand nothing back to it.
+    bool enFermeture() const { return enFermeture_; }
     // Hand-over to the end screen one second after a win: calls this hook,
     // which the end screen plugs into.
     void ouvrirEcranFin();
@@ -245,6 +248,8 @@ private:
     // The save, telling its callers how it ended: a failed save stops the
     // closing or the open that asked for it.
     enum class Enregistrement { Ecrit, Annule, Echec };
+    bool enFermeture_ = false;
+    void fermerFenetresOuvertes();
     Enregistrement enregistrerPartie();
     // Puts a read game on the board (steps that cannot fail).
     void poserPartie(const FichePartie& fiche, const QString& titre, const QString& date, const QString& heure);

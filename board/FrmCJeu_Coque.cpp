@@ -4,6 +4,7 @@
 // images and the dragging of the borderless board.
 #include "board/FrmCJeu.h"
 
+#include "board/FrmDir.h"
 #include "board/ImagePlateau.h"
 #include "platform/Controles.h"
 #include "platform/Conventions.h"
@@ -11,6 +12,9 @@
 #include "platform/Twips.h"
 #include "play/FrmDetailScor.h"
 #include "play/FrmFin.h"
+#include "play/FrmQuest.h"
+#include "play/FrmQuestC.h"
+#include "questions/Frm3Charge.h"
 #include "shell/Frm2Dem.h"
 #include "shell/FrmEQ.h"
 #include "shell/FrmOp.h"
@@ -208,10 +212,10 @@ void FrmCJeu::Form_Unload(int& Cancel)
         E.TexteMessage = QStringLiteral("Voulez-vous enregistrer la partie avant de quitter ?      ");
         const int reponse =
             prog.BoiteMessage(ServiceMessages::OuiNonAnnuler + ServiceMessages::Question, E.TitreProgramme);
-        // A save that failed (it was reported) keeps the game: the closing
-        // stops as for Cancel. A cancelled save dialog lets it go on.
+        // A game that is not on disk after a "Yes" (dialog cancelled, or a
+        // failure that was reported) is kept: the closing stops as for Cancel.
         if (reponse == ServiceMessages::Annuler ||
-            (reponse == ServiceMessages::Oui && enregistrerPartie() == Enregistrement::Echec)) {
+            (reponse == ServiceMessages::Oui && enregistrerPartie() != Enregistrement::Ecrit)) {
             // The board stays as it was; a later closing by another way
             // must not turn into a new game.
             NouvellePartie = 0;
@@ -219,6 +223,11 @@ void FrmCJeu::Form_Unload(int& Cancel)
             return;
         }
     }
+    // From here the board goes: nothing of it may run on, and no window it
+    // opened outlives it.
+    enFermeture_ = true;
+    fermerFenetresOuvertes();
+    arreterMinuteries();
     if (NouvellePartie == 1) {
         E.OuvertCJeu = 0;
         prog.frm2Dem().Load();
@@ -226,6 +235,16 @@ void FrmCJeu::Form_Unload(int& Cancel)
     ecrireReglages();
     if (NouvellePartie != 1)
         prog.modale1().finDuProgramme();
+}
+
+void FrmCJeu::fermerFenetresOuvertes()
+{
+    // The question window first: the category choice then has no question
+    // left to start.
+    for (Forme* f : std::initializer_list<Forme*>{&prog.frmQuest(), &prog.frmQuestC(), &prog.frmDir(),
+                                                  &prog.frmDetailScor(), &prog.frmOp(), &prog.frmEQ(), &prog.frmFin(),
+                                                  &prog.frm3Charge()})
+        f->Unload();
 }
 
 void FrmCJeu::ecrireReglages()

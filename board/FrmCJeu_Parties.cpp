@@ -97,11 +97,10 @@ FrmCJeu::Enregistrement FrmCJeu::enregistrerPartie()
                                     : FichierPartie;
         const std::optional<QString> choix = prog.services.dialogues->enregistrer(
             QStringLiteral("Enregistrer la partie sous ..."), E.DossierParties, propose, Filtre);
-        if (!choix) {
-            // A cancelled dialog counts as an answer: closing right after asks nothing.
-            PartieModifiee = 0;
+        // A cancelled dialog saved nothing: the game stays marked as changed,
+        // so that closing it still asks.
+        if (!choix)
             return Enregistrement::Annule;
-        }
         E.DossierParties = dossierDe(*choix);
         const QByteArray octets = fichePartie().composer();
         FichierPartie = *choix;
@@ -112,7 +111,8 @@ FrmCJeu::Enregistrement FrmCJeu::enregistrerPartie()
         return Enregistrement::Ecrit;
     } catch (...) {
         // Reported, and the game stays marked as changed: it is not on disk.
-        Garde::signalerEnCours(103);
+        // The player's folder or disk, not a fault that repeats itself.
+        prog.SignalementErreur(103, Garde::erreurEnCours(), true);
         return Enregistrement::Echec;
     }
 }
@@ -354,8 +354,9 @@ bool FrmCJeu::ouvrirPartie()
             prog.BoiteMessage(ServiceMessages::OuiNonAnnuler + ServiceMessages::Question, E.TitreProgramme);
         if (reponse == ServiceMessages::Annuler)
             return true;
-        // A game that could not be saved is not replaced: the board stays as it was.
-        if (reponse == ServiceMessages::Oui && enregistrerPartie() == Enregistrement::Echec)
+        // A game that is not on disk after a "Yes" is not replaced: the
+        // board stays as it was.
+        if (reponse == ServiceMessages::Oui && enregistrerPartie() != Enregistrement::Ecrit)
             return false;
     }
     const std::optional<QString> choix = prog.services.dialogues->ouvrir(
@@ -416,8 +417,10 @@ void FrmCJeu::CmdOuvre_Click()
         E.TexteMessage = QStringLiteral("Fichier erroné.") + S + S + QStringLiteral("Impossible de charger") +
                          QString(12, QLatin1Char(' ')) + S + QStringLiteral("la partie enregistrée.");
         prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Critique, E.TitreProgramme);
+        const ErreurExecution erreur = Garde::erreurEnCours();
         remettreInstantane(avant);
-        Garde::signalerEnCours(104);
+        // A file that is no saved game: the player's choice, no fault of ours.
+        prog.SignalementErreur(104, erreur, true);
     }
     finOuverture();
 }

@@ -14,6 +14,8 @@ namespace {
 std::optional<QString> montrer(QFileDialog& dialogue)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    // Above the error window too, which stays on top of the others.
+    dialogue.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -59,7 +59,8 @@ public:
                                        const QString& filtre) override;
     const QList<Appel>& appels() const { return appels_; }
     QStringList fautes;
-    // Called when a dialog is shown, before it answers.
+    // Called when a dialog is shown, before it answers: the test may let
+    // time pass or act while the dialog is open.
     std::function<void(const Appel&)> surDialogue;
     // When set, answers every dialog that the script does not.
     std::function<std::optional<QString>(const Appel&)> repondeur;

@@ -123,6 +123,113 @@ MinuterieForme::MinuterieForme(Forme& forme, std::function<void()> tick, QString
     forme_.minuteries_.push_back(this);
 }
 
+bool MinuterieForme::tenue() const { return !libreSousBoite_ && forme_.tenue(); }
+
+void MinuterieForme::executerTick(const std::function<void()>& tick)
+{
+    forme_.dansGestionnaire([&] { Minuterie::executerTick(tick); });
+}
+
+namespace {
+
+// The handlers running now, innermost last; a box's or a wait's own event
+// loop stacks the handlers it runs above the one that opened it.
+struct Gestionnaire {
+    Forme* forme;
+    bool tient; // it opened a box: its window's timers wait for its return
+};
+std::vector<Gestionnaire>& pile()
+{
+    static std::vector<Gestionnaire> p;
+    return p;
+}
+
+int& boitesOuvertesDuProgramme()
+{
+    static int n = 0;
+    return n;
+}
+
+// The handlers that a player's click, key or close request runs.
+bool estEntree(const QString& gestionnaire)
+{
+    static const char* const suffixes[] = {"_Click", "_DblClick", "_MouseDown", "_MouseUp", "_KeyDown", "_KeyPress",
+                                           "_KeyUp"};
+    for (const char* s : suffixes)
+        if (gestionnaire.endsWith(QLatin1String(s)))
+            return true;
+    return gestionnaire == QLatin1String("Form_QueryUnload");
+}
+
+} // namespace
+
+void Forme::dansGestionnaire(const std::function<void()>& corps)
+{
+    pile().push_back({this, false});
+    const std::size_t niveau = pile().size();
+    struct Sortie {
+        Forme* forme;
+        std::size_t niveau;
+        ~Sortie()
+        {
+            bool tient = false;
+            while (pile().size() >= niveau) {
+                tient = tient || (pile().size() == niveau && pile().back().tient);
+                pile().pop_back();
+            }
+            if (tient && --forme->tenues_ == 0)
+                forme->finDeTenue();
+        }
+    } sortie{this, niveau};
+    corps();
+}
+
+void Forme::arreterMinuteries()
+{
+    for (MinuterieForme* m : minuteries_)
+        m->reinitialiser();
+}
+
+void Forme::finDeTenue()
+{
+    if (dechargementDiffere_) {
+        dechargementDiffere_ = false;
+        Unload();
+    }
+    relacherMinuteries();
+}
+
+void Forme::relacherMinuteries()
+{
+    for (MinuterieForme* m : minuteries_)
+        m->relacher();
+}
+
+Forme* Forme::enCours() { return pile().empty() ? nullptr : pile().back().forme; }
+
+int Forme::boitesOuvertes() { return boitesOuvertesDuProgramme(); }
+
+Forme::BoiteOuverte::BoiteOuverte()
+{
+    ++boitesOuvertesDuProgramme();
+    if (pile().empty())
+        return;
+    Gestionnaire& g = pile().back();
+    forme_ = g.forme;
+    if (!g.tient) {
+        g.tient = true;
+        ++forme_->tenues_;
+    }
+    ++forme_->boites_;
+}
+
+Forme::BoiteOuverte::~BoiteOuverte()
+{
+    --boitesOuvertesDuProgramme();
+    if (forme_)
+        --forme_->boites_;
+}
+
 int MinuterieForme::codePlace() const
 {
     return nom_.isEmpty() ? 0 : forme_.codePlace(nom_ + QStringLiteral("_Timer"));
@@ -142,7 +249,11 @@ int Forme::codePlace(const QString& gestionnaire) const
 
 void Forme::executer(const QString& gestionnaire, const std::function<void()>& corps)
 {
-    Garde::executerAvec([&] { return codePlace(gestionnaire); }, corps);
+    // A box or dialog is modal for the whole program, as a real one is: no
+    // window takes a click or a key while it is open.
+    if (boitesOuvertes() > 0 && estEntree(gestionnaire))
+        return;
+    dansGestionnaire([&] { Garde::executerAvec([&] { return codePlace(gestionnaire); }, corps); });
 }
 
 Forme* Forme::de(const QWidget* widget)
@@ -232,6 +343,13 @@ void Forme::Unload()
 {
     if (!charge_ || enDechargement_)
         return;
+    // Asked from under a box of this window (a timer of another window):
+    // the handler that opened the box still has to finish with its
+    // controls. The window goes as soon as that handler has returned.
+    if (sousBoite()) {
+        dechargementDiffere_ = true;
+        return;
+    }
     enDechargement_ = true;
     int cancel = 0;
     executer(QStringLiteral("Form_Unload"), [&] { Form_Unload(cancel); });
@@ -243,6 +361,7 @@ void Forme::Unload()
 
 void Forme::detruire()
 {
+    dechargementDiffere_ = false;
     for (MinuterieForme* m : minuteries_)
         m->reinitialiser();
     charge_ = false;

@@ -21,10 +21,18 @@ public:
     MinuterieForme(Forme& forme, std::function<void()> tick, QString nom = {});
     ~MinuterieForme() override;
     int codePlace() const override;
+    bool tenue() const override;
+    // A timer that goes on ticking while its window waits on a box of its
+    // own (an animation the box must not freeze).
+    void setLibreSousBoite(bool libre) { libreSousBoite_ = libre; }
+
+protected:
+    void executerTick(const std::function<void()>& tick) override;
 
 private:
     Forme& forme_;
     QString nom_;
+    bool libreSousBoite_ = false;
 };
 
 // Base of every window of the game. A window object lives for the whole run
@@ -53,7 +61,9 @@ public:
     // stopped half way is shown as it is.
     void Load();
     // Runs Form_Unload (which may cancel), stops the timers and destroys the
-    // controls. Safe to call from one of the window's own handlers.
+    // controls. Safe to call from one of the window's own handlers. Asked
+    // while a box of this window is open, it waits until the handler that
+    // opened the box has returned.
     void Unload();
     void Show();
     void Hide() { setVisible(false); }
@@ -144,6 +154,32 @@ public:
     // The window that a control or window widget belongs to, if any.
     static Forme* de(const QWidget* widget);
 
+    // A message box or a file dialog runs its own event loop, under which
+    // timers tick and windows may close. While one is open no window takes
+    // a click or a key (it is modal for the whole program), and the timers
+    // of the window whose handler opened it are held until that handler
+    // returns: a tick that falls due meanwhile runs right after it. The message and dialog services open every box
+    // and dialog inside a BoiteOuverte.
+    class BoiteOuverte {
+    public:
+        BoiteOuverte();
+        ~BoiteOuverte();
+        BoiteOuverte(const BoiteOuverte&) = delete;
+        BoiteOuverte& operator=(const BoiteOuverte&) = delete;
+
+    private:
+        Forme* forme_ = nullptr;
+    };
+    // The window whose handler runs innermost, if any.
+    static Forme* enCours();
+    // Its timers are held: a handler of it waits on a box or has not yet
+    // returned from one.
+    bool tenue() const { return tenues_ > 0; }
+    // A box of its own is open.
+    bool sousBoite() const { return boites_ > 0; }
+    // Boxes and dialogs open in the program.
+    static int boitesOuvertes();
+
     // Called by the outer widget.
     void geometrieChangeeParUtilisateur(const QRect& pixels);
     void fermetureDemandee();
@@ -160,9 +196,18 @@ protected:
     // way out runs it through its own button and returns true; the others
     // refuse. A frame hands the request to the window in front of it.
     virtual bool Form_FermetureBureau() { return false; }
+    // Stops every timer of the window (back to its design state).
+    void arreterMinuteries();
 
 private:
     friend class MinuterieForme;
+    // Runs corps as a handler of this window: the innermost on the stack.
+    void dansGestionnaire(const std::function<void()>& corps);
+    void relacherMinuteries();
+    void finDeTenue();
+    int tenues_ = 0;
+    bool dechargementDiffere_ = false;
+    int boites_ = 0;
     // The shown child window highest in the frame, if any.
     Forme* filleDevant() const;
     // Stops the timers and destroys the controls: the end of an unload.

@@ -49,6 +49,21 @@ void signalerEnCours(int placeCode)
     }
 }
 
+ErreurExecution erreurEnCours()
+{
+    try {
+        throw;
+    } catch (const FauteBanc&) {
+        throw;
+    } catch (const ErreurExecution& erreur) {
+        return erreur;
+    } catch (const std::exception& e) {
+        qWarning("handler failure: %s", e.what());
+    } catch (...) {
+    }
+    return ErreurExecution(ErreurExecution::ArgumentIncorrect);
+}
+
 QString nomGestionnaire(const QString& nomControle, const char* evenement)
 {
     const qsizetype parenthese = nomControle.indexOf(QLatin1Char('('));

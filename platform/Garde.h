@@ -21,6 +21,10 @@ bool installe();
 // Called inside a catch block: reports the exception being handled. An
 // ErreurExecution keeps its number; any other exception is error 5.
 void signalerEnCours(int placeCode);
+// Called inside a catch block: the exception being handled as a run-time
+// error (error 5 for any other exception), for a handler that reports it
+// itself.
+ErreurExecution erreurEnCours();
 
 // Runs a handler; codePlace() is asked only when something escapes it.
 template <typename Code, typename Corps>

@@ -43,6 +43,8 @@ void Minuterie::reinitialiser()
 
 void Minuterie::appliquer()
 {
+    // Started again or stopped: a tick kept back is no longer due.
+    differe_ = false;
     if (enMarche())
         horloge_.armer(*this);
     else
@@ -53,12 +55,31 @@ void Minuterie::declencher()
 {
     if (enTick_ || !enMarche() || !tick_)
         return;
+    if (tenue()) {
+        differe_ = true;
+        return;
+    }
+    differe_ = false;
     enTick_ = true;
     struct FinTick {
         bool& enTick;
         ~FinTick() { enTick = false; }
     } fin{enTick_};
-    Garde::executerAvec([this] { return codePlace(); }, tick_);
+    executerTick(tick_);
+}
+
+void Minuterie::executerTick(const std::function<void()>& tick)
+{
+    Garde::executerAvec([this] { return codePlace(); }, tick);
+}
+
+void Minuterie::relacher()
+{
+    if (!differe_ || tenue())
+        return;
+    differe_ = false;
+    if (enMarche())
+        horloge_.rappeler(*this);
 }
 
 // ---------------------------------------------------------------- real clock
@@ -67,6 +88,15 @@ struct HorlogeReelle::Impl {
     QElapsedTimer depart;
     std::unordered_map<Minuterie*, std::unique_ptr<QTimer>> timers;
 };
+
+namespace {
+// A timer called back at once goes on at its own interval after that tick.
+void reprendreIntervalle(QTimer& timer, const Minuterie& minuterie)
+{
+    if (minuterie.enMarche() && timer.isActive() && timer.interval() != minuterie.Interval())
+        timer.start(minuterie.Interval());
+}
+} // namespace
 
 HorlogeReelle::HorlogeReelle() : d(std::make_unique<Impl>()) { d->depart.start(); }
 HorlogeReelle::~HorlogeReelle() = default;
@@ -79,7 +109,13 @@ void HorlogeReelle::armer(Minuterie& minuterie)
     if (!timer) {
         timer = std::make_unique<QTimer>();
         timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, [this, m = &minuterie] { declencher(*m); });
+        QObject::connect(timer.get(), &QTimer::timeout, [this, m = &minuterie] {
+            declencher(*m);
+            // The timer may have been forgotten by its own tick.
+            auto it = d->timers.find(m);
+            if (it != d->timers.end())
+                reprendreIntervalle(*it->second, *m);
+        });
     }
     timer->start(minuterie.Interval());
 }
@@ -92,6 +128,12 @@ void HorlogeReelle::desarmer(Minuterie& minuterie)
 }
 
 void HorlogeReelle::oublier(Minuterie& minuterie) { d->timers.erase(&minuterie); }
+
+void HorlogeReelle::rappeler(Minuterie& minuterie)
+{
+    armer(minuterie);
+    d->timers[&minuterie]->start(0);
+}
 
 void HorlogeReelle::attendreQue(const std::function<bool()>& condition)
 {
@@ -128,6 +170,14 @@ void HorlogeManuelle::desarmer(Minuterie& minuterie)
 }
 
 void HorlogeManuelle::oublier(Minuterie& minuterie) { desarmer(minuterie); }
+
+void HorlogeManuelle::rappeler(Minuterie& minuterie)
+{
+    desarmer(minuterie);
+    Cle cle{maintenant_, ordre_++};
+    file_.emplace(cle, &minuterie);
+    index_.emplace(&minuterie, cle);
+}
 
 bool HorlogeManuelle::arme(const Minuterie& minuterie) const { return index_.count(&minuterie) != 0; }
 

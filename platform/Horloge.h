@@ -29,6 +29,9 @@ protected:
     virtual void armer(Minuterie& minuterie) = 0;    // (re)start the countdown
     virtual void desarmer(Minuterie& minuterie) = 0; // stop it
     virtual void oublier(Minuterie& minuterie) = 0;  // the timer is destroyed
+    // A tick that fell due while its timer was held: fire it as soon as
+    // the program is back in its event loop, then go on at its interval.
+    virtual void rappeler(Minuterie& minuterie) = 0;
     void declencher(Minuterie& minuterie);
 
 private:
@@ -59,6 +62,17 @@ public:
     // The place code a failure escaping the tick is reported with.
     virtual int codePlace() const { return 0; }
 
+    // A held timer keeps its countdown, but a tick that falls due waits
+    // until the hold ends (see Forme: a window under its own message box).
+    virtual bool tenue() const { return false; }
+    bool differee() const { return differe_; }
+    // The hold is over: a tick that was kept back runs next.
+    void relacher();
+
+protected:
+    // Runs the tick inside the handler boundary.
+    virtual void executerTick(const std::function<void()>& tick);
+
 private:
     friend class Horloge;
     void declencher();
@@ -69,6 +83,7 @@ private:
     int interval_ = 0;
     bool enabled_ = true;
     bool enTick_ = false;
+    bool differe_ = false;
 };
 
 // The clock of a real run: one QTimer per timer.
@@ -83,6 +98,7 @@ protected:
     void armer(Minuterie& minuterie) override;
     void desarmer(Minuterie& minuterie) override;
     void oublier(Minuterie& minuterie) override;
+    void rappeler(Minuterie& minuterie) override;
 
 private:
     struct Impl;
@@ -121,6 +137,7 @@ protected:
     void armer(Minuterie& minuterie) override;
     void desarmer(Minuterie& minuterie) override;
     void oublier(Minuterie& minuterie) override;
+    void rappeler(Minuterie& minuterie) override;
 
 private:
     struct Cle {

@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/InstanceVerrou.h"
+#include "platform/MessagesQt.h"
 #include "platform/ReglagesBureau.h"
 #include "platform/ReglagesFichier.h"
 #include "platform/SonQt.h"
@@ -36,6 +37,8 @@ public:
     int afficher(const QString& texte, int style, const QString& titre) override
     {
         QMessageBox box(QApplication::activeWindow());
+        // Above the error window too, which stays on top of the others.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.setWindowTitle(titre);
         box.setText(texte);
         box.setTextFormat(Qt::PlainText);
@@ -152,10 +155,12 @@ public:
 
 } // namespace
 
+std::unique_ptr<ServiceMessages> messagesQt() { return std::make_unique<MessagesQt>(); }
+
 Services Services::reels()
 {
     Services s;
-    s.messages = std::make_unique<MessagesQt>();
+    s.messages = messagesQt();
     s.dialogues = std::make_unique<DialoguesQt>();
     s.son = std::make_unique<SonQt>();
     s.shell = std::make_unique<ShellQt>();

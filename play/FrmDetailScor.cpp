@@ -192,7 +192,7 @@ void FrmDetailScor::TimDeb_Timer()
             NbLignesScores = static_cast<std::int16_t>(LignesScores.size());
         }
     } catch (const ErreurExecution& e) {
-        prog.SignalementErreur(114, e);
+        prog.SignalementErreur(114, e, true);
     }
     if (!LignesScores.isEmpty()) {
         const QList<Scores::Entree> entrees = Scores::ClassementScores(LignesScores);
@@ -204,7 +204,7 @@ void FrmDetailScor::TimDeb_Timer()
                     throw Scores::erreurTropGrand();
                 Scores::ElagageScores(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)), entrees);
             } catch (const ErreurExecution& e) {
-                prog.SignalementErreur(114, e);
+                prog.SignalementErreur(114, e, true);
             }
         }
     }
@@ -245,7 +245,7 @@ void FrmDetailScor::lister(const QStringList& lignes, std::int16_t placeCode, bo
     std::function<void(const QString&)> nonNumerique;
     if (signalerNonNumeriques)
         nonNumerique = [this, placeCode](const QString&) {
-            prog.SignalementErreur(placeCode, ErreurExecution(ErreurExecution::TypeIncompatible));
+            prog.SignalementErreur(placeCode, ErreurExecution(ErreurExecution::TypeIncompatible), true);
         };
     const QList<Scores::Entree> entrees = Scores::ClassementScores(lignes, nonNumerique);
     for (qsizetype i = 0; i < entrees.size() && i < Scores::NbListes; ++i)
@@ -270,7 +270,7 @@ void FrmDetailScor::CmdEffacer_Click()
         c_.CmdEffacer->setEnabled(false);
         RenvoiFocus(*this);
     } catch (const ErreurExecution& e) {
-        prog.SignalementErreur(107, e);
+        prog.SignalementErreur(107, e, true);
     }
 }
 

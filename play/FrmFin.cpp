@@ -110,7 +110,7 @@ void FrmFin::TimDeb_Timer()
     try {
         resultat();
     } catch (const ErreurExecution& e) {
-        prog.SignalementErreur(119, e);
+        prog.SignalementErreur(119, e, true);
     }
     TimAnime.setInterval(220);
 }
@@ -223,7 +223,7 @@ void FrmFin::CmdFerme_Click()
                 Scores::AjoutScore(E.cheminProgramme(QString::fromLatin1(Scores::NomFichier)), LigneScore);
                 prog.frmCJeu().montrerScoresBientot();
             } catch (const ErreurExecution& e) {
-                prog.SignalementErreur(119, e);
+                prog.SignalementErreur(119, e, true);
             }
         }
     }

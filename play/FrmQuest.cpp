@@ -235,7 +235,7 @@ void FrmQuest::TimFrmQuestC_Timer()
 
 void FrmQuest::reprendreApresChoix()
 {
-    if (!attenteCategorie_ || E.CategorieChoisie != 1)
+    if (!Charge() || !attenteCategorie_ || E.CategorieChoisie != 1)
         return;
     attenteCategorie_ = false;
     E.CategorieChoisie = 0;

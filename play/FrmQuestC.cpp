@@ -168,6 +168,8 @@ void FrmQuestC::annonce(MinuterieForme& minuterie, const QString& message, const
 {
     E.TexteMessage = message;
     prog.BoiteMessage(ServiceMessages::BoutonOK + ServiceMessages::Information, E.TitreProgramme);
+    if (!Charge())
+        return;
     c_.Lbl0->setText(consigne);
     minuterie.setInterval(0);
 }

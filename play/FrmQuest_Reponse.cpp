@@ -107,7 +107,9 @@ void FrmQuest::CmdContinuer_Click()
 void FrmQuest::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    if (prog.frmCJeu().Charge())
+    attenteCategorie_ = false;
+    // A board that is closing takes no answer back.
+    if (prog.frmCJeu().Charge() && !prog.frmCJeu().enFermeture())
         prog.frmCJeu().reprendreApresQuestion();
 }
 

@@ -114,17 +114,36 @@ void FrmErr::Form_Load()
     sansEchec([this] { Show(); });
 }
 
+void FrmErr::noterRapport(bool attendu)
+{
+    if (!Charge())
+        inattendu_ = comptee_ = false;
+    if (!attendu)
+        inattendu_ = true;
+    // An unexpected failure reported while the window shows an expected one:
+    // the opening counts from now.
+    if (Charge() && inattendu_ && !comptee_ && !TimDeb.enMarche())
+        compterOuverture();
+}
+
+bool FrmErr::compterOuverture()
+{
+    comptee_ = true;
+    sansEchec([this] { ++E.NbFenetresErreur; });
+    if (E.NbFenetresErreur != 3)
+        return false;
+    sansEchec([this] {
+        E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
+        prog.BoiteMessage(ServiceMessages::Critique);
+    });
+    prog.terminer();
+    return true;
+}
+
 void FrmErr::TimDeb_Timer()
 {
-    sansEchec([this] { ++E.NbFenetresErreur; });
-    if (E.NbFenetresErreur == 3) {
-        sansEchec([this] {
-            E.TexteMessage = QStringLiteral("Arrêt du programme suite à une erreur récursive.");
-            prog.BoiteMessage(ServiceMessages::Critique);
-        });
-        prog.terminer();
+    if (inattendu_ && compterOuverture())
         return;
-    }
     sansEchec([this] { c.T1->setPlainText(texteRapport(E)); });
     TimDeb.setInterval(0);
 }

@@ -11,6 +11,7 @@
 #include "play/FrmQuest.h"
 #include "play/FrmQuestC.h"
 #include "platform/Garde.h"
+#include "platform/BoitesModales.h"
 #include "questions/Frm3Charge.h"
 #include "quiz/FrmEntraine.h"
 #include "quiz/FrmEponse.h"
@@ -24,6 +25,7 @@
 Programme::Programme(std::unique_ptr<Horloge> horloge, Services s)
     : services(std::move(s)), horloge_(std::move(horloge))
 {
+    entourerBoitesModales(services);
     // A failure that escapes any handler reaches the error window.
     Garde::installer([this](int placeCode, const ErreurExecution& erreur) {
         SignalementErreur(static_cast<std::int16_t>(placeCode), erreur);
@@ -89,10 +91,11 @@ int Programme::BoiteMessage(int style, const QString& titre)
 
 void Programme::JouerSon(const QString& fichier) { ::JouerSon(etat, *services.son, fichier); }
 
-void Programme::SignalementErreur(std::int16_t placeCode, const ErreurExecution& erreur)
+void Programme::SignalementErreur(std::int16_t placeCode, const ErreurExecution& erreur, bool attendue)
 {
     etat.NumeroInterne = placeCode;
     etat.NumeroErreur = static_cast<float>(erreur.NumeroErreur());
     etat.TexteErreur = erreur.TexteErreur();
+    frmErr_->noterRapport(attendue);
     frmErr_->Show();
 }

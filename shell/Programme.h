@@ -48,8 +48,10 @@ public:
     // A sound of the program folder, when sounds are on.
     void JouerSon(const QString& fichier);
     // Fills the error report with a place code and the failure, then opens
-    // the error window.
-    void SignalementErreur(std::int16_t placeCode, const ErreurExecution& erreur);
+    // the error window. An expected failure (attendue: one its handler
+    // foresees, such as a save that fails or a file that is no saved game)
+    // does not count toward the third opening that ends the program.
+    void SignalementErreur(std::int16_t placeCode, const ErreurExecution& erreur, bool attendue = false);
 
     Frm1Dem& frm1Dem() { return *frm1Dem_; }
     Modale1& modale1() { return *modale1_; }

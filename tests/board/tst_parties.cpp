@@ -247,7 +247,7 @@ void TestParties::unJoueurEnregistrePuisRepris()
         banc.d.dialogues->prevoir(std::nullopt);
         clic(p, QStringLiteral("CmdEnregistre"));
         QCOMPARE(banc.d.dialogues->appels().last().nomPropose, banc.chemin(QStringLiteral("Ma partie.par")));
-        QCOMPARE(p.PartieModifiee, 0);
+        QCOMPARE(p.PartieModifiee, 1); // nothing saved: closing still asks
         QVERIFY(actif(p, "CmdEnregistre")); // a cancel leaves it
         QVERIFY(banc.messagesEnOrdre());
     }
@@ -659,14 +659,17 @@ void TestParties::echecEnregistrement_data()
     QTest::newRow("close image, write fails") << "But2" << false;
     QTest::newRow("new game prompt, write fails") << "CmdNew" << false;
     QTest::newRow("open prompt, write fails") << "CmdOuvre" << false;
+    QTest::newRow("button, dialog cancelled") << "bouton" << true;
     QTest::newRow("closing prompt, dialog cancelled") << "CmdQuitte" << true;
+    QTest::newRow("close image, dialog cancelled") << "But2" << true;
     QTest::newRow("new game prompt, dialog cancelled") << "CmdNew" << true;
     QTest::newRow("open prompt, dialog cancelled") << "CmdOuvre" << true;
 }
 
-// A save that fails is reported and leaves the game marked as changed; when
-// the closing prompt or the open's prompt asked for it, that closing or that
-// open stops and the board stays as it was. A cancelled dialog lets them go on.
+// A save that fails is reported, a cancelled save dialog is not; either way
+// the game is not on disk and stays marked as changed, and when the closing
+// prompt or the open's prompt asked for the save, that closing or that open
+// stops and the board stays as it was.
 void TestParties::echecEnregistrement()
 {
     QFETCH(QString, route);
@@ -693,31 +696,15 @@ void TestParties::echecEnregistrement()
         else if (fermeture)
             banc.d.messages->prevoir(ServiceMessages::Oui, QStringLiteral("Voulez-vous enregistrer la partie"));
         banc.d.dialogues->prevoir(annule ? std::nullopt : std::optional<QString>(cible));
-        if (annule && route == QLatin1String("CmdOuvre"))
-            banc.d.dialogues->prevoir(banc.chemin(QStringLiteral("deux.par")));
         clic(p, route == QLatin1String("bouton") ? QStringLiteral("CmdEnregistre") : route);
         banc.horloge->advance(400); // " Quitter" closes 350 ms after its click
     }
 
-    if (annule) {
-        // The Part's way: the closing or the open goes on, the game counted as unchanged.
-        QVERIFY(!banc.prog->frmErr().Charge());
-        if (route == QLatin1String("CmdOuvre")) {
-            QCOMPARE(banc.E().TypePartie, 2);
-            QCOMPARE(p.PartieModifiee, 0);
-        } else {
-            QVERIFY(!p.Charge());
-            QCOMPARE(banc.prog->frm2Dem().Charge(), route == QLatin1String("CmdNew"));
-            QVERIFY(banc.d.reglages->ecritures > ecrituresAvant);
-        }
-        QVERIFY(banc.messagesEnOrdre());
-        return;
-    }
-
-    // Reported, nothing written, and the board exactly as it was: still
-    // changed, the save still offered.
-    QVERIFY(banc.prog->frmErr().Charge());
-    QCOMPARE(int(banc.E().NumeroInterne), 103);
+    // Nothing written, and the board exactly as it was: still changed, the
+    // save still offered. Only a failure is reported.
+    QCOMPARE(banc.prog->frmErr().Charge(), !annule);
+    if (!annule)
+        QCOMPARE(int(banc.E().NumeroInterne), 103);
     QVERIFY(!QFileInfo::exists(cible));
     QVERIFY(p.Visible());
     QCOMPARE(photo(banc), avant);

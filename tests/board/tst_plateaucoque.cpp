@@ -112,7 +112,8 @@ void TestPlateauCoque::fermeture()
         QCOMPARE(banc.d.messages->boites().last().titre, banc.E().TitreProgramme);
     }
 
-    if (reponse == ServiceMessages::Annuler) {
+    // A "Yes" whose save dialog is cancelled keeps the game, as Cancel does.
+    if (reponse == ServiceMessages::Annuler || reponse == ServiceMessages::Oui) {
         QVERIFY(p.Visible());
         QVERIFY(!QFile::exists(banc.chemin("option.ret")));
         QCOMPARE(banc.d.reglages->ecritures, 0);

@@ -1,4 +1,5 @@
 #include "platform/DialoguesFichiers.h"
+#include "platform/MessagesQt.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,6 +29,8 @@ private slots:
     void enregistrer();
     void annuler_data();
     void annuler();
+    void auDessusDeTout_data();
+    void auDessusDeTout();
     void enFrancais();
 };
 
@@ -244,6 +247,45 @@ void TestDialogues::annuler()
                : dialogues.enregistrer(QStringLiteral("Enregistrer"), dossier.path(), QStringLiteral("a.par"), Filtre);
     QVERIFY(pilote.toutFait());
     QVERIFY(!choix);
+}
+
+void TestDialogues::auDessusDeTout_data()
+{
+    QTest::addColumn<QString>("quoi");
+    QTest::newRow("message box") << "boite";
+    QTest::newRow("open dialog") << "ouvrir";
+    QTest::newRow("save dialog") << "enregistrer";
+}
+
+// A window that stays on top (the error window) is up and active: a box or
+// a dialog opened then still comes above it, where the player can answer.
+void TestDialogues::auDessusDeTout()
+{
+    QFETCH(QString, quoi);
+    QWidget dessus;
+    dessus.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dessus.show();
+    dessus.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&dessus));
+    QTemporaryDir dossier;
+    Pilote pilote;
+    bool auDessus = false;
+    pilote.ajouter([&](QWidget* m) {
+        auDessus = m->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (auto* b = qobject_cast<QMessageBox*>(m))
+            b->buttons().first()->click();
+        else if (auto* d = qobject_cast<QDialog*>(m))
+            d->reject();
+    });
+    if (quoi == "boite")
+        messagesQt()->afficher(QStringLiteral("Fichier erroné."), ServiceMessages::Critique, QStringLiteral("Tolvane"));
+    else if (quoi == "ouvrir")
+        DialoguesQt().ouvrir(QStringLiteral("Ouvrir"), dossier.path(), Filtre);
+    else
+        DialoguesQt().enregistrer(QStringLiteral("Enregistrer"), dossier.path(), QStringLiteral("a.par"), Filtre);
+    QVERIFY(pilote.toutFait());
+    QCOMPARE(pilote.imprevus, QStringList());
+    QVERIFY(auDessus);
 }
 
 // With Qt's French texts loaded the dialogs and the question before replacing
