@@ -546,9 +546,12 @@ private:
                     f << QStringLiteral("wedge flag %1 of side %2").arg(v).arg(camp);
                 tenus += v == 1;
             }
-            // Side 2's count is looked at only in a two-player game: a
-            // one-player game leaves it as the last game had it.
-            if (nb < 0 || nb > 6 || (nb != tenus && (camp == 1 || E.TypePartie == 2)))
+            // Flags and count agree for a side in play on a board; between
+            // games (and for side 2 of a one-player game) the count may keep
+            // the last game's value until the next board resets it.
+            const bool enJeu = banc().prog->frmCJeu().Charge() && banc().prog->frmCJeu().PartieLancee &&
+                               (camp == 1 || E.TypePartie == 2);
+            if (nb < 0 || nb > 6 || (nb != tenus && enJeu))
                 f << QStringLiteral("side %1 holds %2 wedges, counts %3").arg(camp).arg(tenus).arg(nb);
         }
         for (int q = 1; q <= 6; ++q)
@@ -624,9 +627,8 @@ private slots:
     void parties();
 };
 
-// The seeds of the suite's run. Seeds 3, 5 and 11 still find a window left
-// behind when the board closes under a box; they join the run once that holds.
-const QList<quint32> GrainesSuite = {1, 2, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15};
+// The seeds of the suite's run.
+const QList<quint32> GrainesSuite = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // The suite's run: a dozen seeds of 300 steps. A long run sets the seeds
 // ("500" for 1..500, "100-300", or one seed with TOLVANE_JEU_UNE=1), the
