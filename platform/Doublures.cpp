@@ -14,7 +14,9 @@ void MessagesScriptes::effacer()
 int MessagesScriptes::afficher(const QString& texte, int style, const QString& titre)
 {
     Boite boite{titre, texte, style, 0};
-    if (script_.empty()) {
+    if (script_.empty() && repondeur) {
+        boite.reponse = repondeur(boite);
+    } else if (script_.empty()) {
         fautes_.append(QStringLiteral("unexpected message box: ") + texte);
         qWarning().noquote() << "unexpected message box:" << texte;
         boite.reponse = (style & 7) == OuiNonAnnuler || (style & 7) == OuiNon ? Oui : OK;
@@ -33,8 +35,13 @@ int MessagesScriptes::afficher(const QString& texte, int style, const QString& t
     return boite.reponse;
 }
 
-std::optional<QString> DialoguesScriptes::suivant()
+std::optional<QString> DialoguesScriptes::repondre(Appel appel)
 {
+    appels_.append(appel);
+    if (surDialogue)
+        surDialogue(appel);
+    if (script_.empty() && repondeur)
+        return repondeur(appel);
     if (script_.empty()) {
         fautes.append(QStringLiteral("unexpected file dialog"));
         return std::nullopt;
@@ -46,19 +53,13 @@ std::optional<QString> DialoguesScriptes::suivant()
 
 std::optional<QString> DialoguesScriptes::ouvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    appels_.append({false, titre, dossier, {}, filtre});
-    if (surDialogue)
-        surDialogue(Appel(appels_.last())); // a copy: the hook may open another dialog
-    return suivant();
+    return repondre({false, titre, dossier, {}, filtre});
 }
 
 std::optional<QString> DialoguesScriptes::enregistrer(const QString& titre, const QString& dossier,
                                                       const QString& nomPropose, const QString& filtre)
 {
-    appels_.append({true, titre, dossier, nomPropose, filtre});
-    if (surDialogue)
-        surDialogue(Appel(appels_.last())); // a copy: the hook may open another dialog
-    return suivant();
+    return repondre({true, titre, dossier, nomPropose, filtre});
 }
 
 double HasardScripte::Rnd()

@@ -32,6 +32,9 @@ public:
     void effacer();
     // Called when a box is shown, after its answer is chosen.
     std::function<void(const Boite&)> surBoite;
+    // When set, answers every box that the script does not: a player who
+    // clicks one of the box's buttons (random play).
+    std::function<int(const Boite&)> repondeur;
 
 private:
     struct Prevu {
@@ -59,9 +62,11 @@ public:
     // Called when a dialog is shown, before it answers: the test may let
     // time pass or act while the dialog is open.
     std::function<void(const Appel&)> surDialogue;
+    // When set, answers every dialog that the script does not.
+    std::function<std::optional<QString>(const Appel&)> repondeur;
 
 private:
-    std::optional<QString> suivant();
+    std::optional<QString> repondre(Appel appel);
     std::deque<std::optional<QString>> script_;
     QList<Appel> appels_;
 };
