@@ -5,6 +5,7 @@
 #include "board/ImagePlateau.h"
 #include "board/modele/Plateau.h"
 #include "platform/Controles.h"
+#include "platform/Conventions.h"
 #include "platform/Palette.h"
 
 #include <QLabel>
@@ -33,6 +34,9 @@ void FrmCJeu::CmdLance_Click()
     // The die is already rolling: a second click would roll it again.
     if (Tim1.enMarche())
         return;
+    // Parked before the die disables the button, or Qt hands the keyboard to
+    // the next one ("Nouvelle partie") and Space would press it.
+    RenvoiFocus(*this);
     // A game never comes near the end of the counter; it stays there if one does.
     if (NbTours < std::numeric_limits<std::int16_t>::max())
         ++NbTours;

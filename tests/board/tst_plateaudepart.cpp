@@ -25,6 +25,7 @@ private slots:
     void nomsEnTexteBrut();
     void focusAuPlateau_data();
     void focusAuPlateau();
+    void lancerRangeLeFocus();
     void autreTypeDePartie();
     void secondePartieRepartDeZero();
     void entierDansLeCadre();
@@ -228,6 +229,22 @@ void TestPlateauDepart::focusAuPlateau()
     QVERIFY(bouton);
     QVERIFY(p.client()->isAncestorOf(bouton));
     QVERIFY2(bouton->cadreFocus(), qPrintable(bouton->objectName()));
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+// The roll button is clicked, then disabled by the die: the keyboard must not
+// fall on the next button, where Space would start a new game.
+void TestPlateauDepart::lancerRangeLeFocus()
+{
+    Banc banc;
+    PartieAide::preparer(banc);
+    FrmCJeu& p = PartieAide::jouer(banc, 1);
+    Banc::cliquer(p, QStringLiteral("CmdLance"));
+    banc.horloge->advance(1000);
+    QVERIFY(!p.controle<QWidget>(QStringLiteral("CmdLance"))->isEnabled());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("Foc"));
     QVERIFY(banc.messagesEnOrdre());
 }
 
