@@ -39,16 +39,14 @@ Lecture lireBorne(const QString& chemin, qint64 limite, bool refuserTropGrand, Q
     depasse = false;
     cause = 0;
     const QByteArray nom = QFile::encodeName(chemin);
-    if (const int e = lectureInjectee() ? lectureInjectee()(chemin) : 0) {
-        errno = e;
-        if (e == ENOENT || e == ENOTDIR)
-            return Lecture::Absent;
-        cause = e;
-        return Lecture::Illisible;
-    }
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
-    const int fd =
-        appel(Etape::OuvertureLecture, [&] { return ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    const int fd = appel(Etape::OuvertureLecture, [&] {
+        if (const int e = lectureInjectee() ? lectureInjectee()(chemin) : 0) {
+            errno = e;
+            return -1;
+        }
+        return ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    });
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return Lecture::Absent;
