@@ -362,8 +362,7 @@ void Forme::Unload()
 void Forme::detruire()
 {
     dechargementDiffere_ = false;
-    for (MinuterieForme* m : minuteries_)
-        m->reinitialiser();
+    arreterMinuteries();
     charge_ = false;
     visible_ = false;
     if (fenetre_) {

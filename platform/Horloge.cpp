@@ -152,10 +152,12 @@ void HorlogeManuelle::viderEvenements()
     QCoreApplication::processEvents();
 }
 
-void HorlogeManuelle::armer(Minuterie& minuterie)
+void HorlogeManuelle::armer(Minuterie& minuterie) { mettreEnFile(minuterie, maintenant_ + minuterie.Interval()); }
+
+void HorlogeManuelle::mettreEnFile(Minuterie& minuterie, qint64 echeance)
 {
     desarmer(minuterie);
-    Cle cle{maintenant_ + minuterie.Interval(), ordre_++};
+    Cle cle{echeance, ordre_++};
     file_.emplace(cle, &minuterie);
     index_.emplace(&minuterie, cle);
 }
@@ -171,13 +173,7 @@ void HorlogeManuelle::desarmer(Minuterie& minuterie)
 
 void HorlogeManuelle::oublier(Minuterie& minuterie) { desarmer(minuterie); }
 
-void HorlogeManuelle::rappeler(Minuterie& minuterie)
-{
-    desarmer(minuterie);
-    Cle cle{maintenant_, ordre_++};
-    file_.emplace(cle, &minuterie);
-    index_.emplace(&minuterie, cle);
-}
+void HorlogeManuelle::rappeler(Minuterie& minuterie) { mettreEnFile(minuterie, maintenant_); }
 
 bool HorlogeManuelle::arme(const Minuterie& minuterie) const { return index_.count(&minuterie) != 0; }
 

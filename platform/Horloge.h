@@ -148,6 +148,8 @@ private:
             return echeance != autre.echeance ? echeance < autre.echeance : ordre < autre.ordre;
         }
     };
+    // Queues the timer at that time, after those already due then.
+    void mettreEnFile(Minuterie& minuterie, qint64 echeance);
     std::map<Cle, Minuterie*> file_;
     std::map<const Minuterie*, Cle> index_;
     qint64 maintenant_ = 0;
