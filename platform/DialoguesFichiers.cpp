@@ -5,13 +5,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTranslator>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -22,12 +30,72 @@ QString extensionDuFiltre(const QString& filtre)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The name of the dialog's file type, "Tolvane" for "Tolvane (*.par)".
+QString nomDuFiltre(const QString& filtre)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(.*?)\\s*\\(")).match(filtre);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The list names a file's type and picks its icon from its name and from
+// what stat says it is, never from its bytes: Qt's own provider reads a file
+// whose extension it does not know, and a read that blocks (a kernel file in
+// /proc, say) would freeze the game with its unsaved game. The game's own
+// files take the name of the dialog's type.
+class TypesParLeNom : public QFileIconProvider {
+public:
+    TypesParLeNom(QString extension, QString nomDuType)
+        : extension_(std::move(extension)), nomDuType_(std::move(nomDuType))
+    {
+    }
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        if (info.isSymLink())
+            return QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirLinkIcon
+                                                                     : QStyle::SP_FileLinkIcon);
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::type(info);
+        if (info.isFile() && !extension_.isEmpty() && !nomDuType_.isEmpty() &&
+            info.suffix().compare(extension_, Qt::CaseInsensitive) == 0)
+            return nomDuType_;
+        // A folder, a pipe or a device by what stat says; a file by its name.
+        return commentaire(QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension));
+    }
+
+    // The types of what the list shows: the game's files and folders.
+    QStringList typesListes() const
+    {
+        return {nomDuType_, commentaire(QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")))};
+    }
+
+private:
+    static QString commentaire(const QMimeType& mime) { return mime.comment().isEmpty() ? mime.name() : mime.comment(); }
+
+    const QString extension_;
+    const QString nomDuType_;
+};
+
+// The dialog's file list keeps a pointer to its provider up to its last
+// moment: the provider is a base of the dialog, built before it and gone after.
+struct AvecTypes {
+    explicit AvecTypes(const QString& filtre) : types(extensionDuFiltre(filtre), nomDuFiltre(filtre)) {}
+    TypesParLeNom types;
+};
+
 // Qt's dialog reads a double quote in the typed name as the start of a list
 // of quoted names and keeps a piece only: such a name is taken whole here,
 // with the same extension rule and the same question before replacing.
-class Dialogue : public QFileDialog {
+class Dialogue : public AvecTypes, public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    Dialogue(QWidget* parent, const QString& titre, const QString& filtre);
     std::optional<QString> nomEntier;
 
     void accept() override
@@ -54,6 +122,9 @@ public:
         nomEntier = chemin;
         QDialog::accept();
     }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 // Qt's file list writes sizes and dates in the machine's locale, whatever
@@ -75,14 +146,103 @@ public:
 };
 
 // Qt's own dialog, never the desktop's: a desktop dialog would speak the
-// desktop's language and refuse a name that does not exist.
+// desktop's language and refuse a name that does not exist. It opens on no
+// folder of its own: the list is told how to name types before it lists one.
+Dialogue::Dialogue(QWidget* parent, const QString& titre, const QString& filtre)
+    : AvecTypes(filtre), QFileDialog(parent, titre, QString(), filtre)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setIconProvider(&types);
+    // Above the error window too, which stays on top of the others.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFileMode(QFileDialog::AnyFile);
+    setProxyModel(new ColonnesDuProgramme(this));
+}
+
+// The given folder, or the nearest folder above it that still exists.
+QString dossierExistant(const QString& dossier)
+{
+    QString chemin = QDir::cleanPath(QDir(dossier).absolutePath());
+    while (!QFileInfo(chemin).isDir()) {
+        const QString parent = QFileInfo(chemin).absolutePath();
+        if (parent == chemin)
+            break;
+        chemin = parent;
+    }
+    return chemin;
+}
+
+// The width a cell of the list needs to show a text whole, margins included.
+int largeurCellule(const QTreeView& vue, const QString& texte)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&vue);
+    option.font = vue.font();
+    option.fontMetrics = QFontMetrics(vue.font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = texte;
+    return vue.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &vue).width();
+}
+
+// Qt sizes the columns for English samples ("128.88 GB", "10/29/81 02:02PM"):
+// "Taille", "Type" and "Dernière modification" are sized here for the longest
+// French size, type and date the list shows, and for their own titles. A
+// column the player widened in an earlier dialog stays as wide.
+void dimensionnerColonnes(Dialogue& dialogue)
+{
+    auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vue)
+        return;
+    vue->ensurePolished();
+    QHeaderView* entete = vue->header();
+    entete->ensurePolished();
+    const QLocale francais;
+
+    // Just under the next unit, the longest number of each ("1 023 octets",
+    // "1 024,00 Kio").
+    QStringList tailles;
+    for (qint64 unite = 1; unite <= (qint64(1) << 40); unite <<= 10)
+        tailles << francais.formattedDataSize(1023 * unite + (unite > 1 ? 1023 * (unite >> 10) : 0));
+    QStringList dates;
+    for (const QDateTime& date : {QDateTime(QDate(2028, 12, 28), QTime(23, 58)),
+                                  QDateTime(QDate(2000, 10, 10), QTime(10, 10)),
+                                  QDateTime(QDate(2044, 4, 24), QTime(14, 44))})
+        dates << francais.toString(date, QLocale::ShortFormat);
+
+    const QList<QStringList> textes{tailles, dialogue.types.typesListes(), dates};
+    for (int colonne = 1; colonne <= 3; ++colonne) {
+        int largeur = entete->sectionSizeHint(colonne);
+        for (const QString& texte : textes[colonne - 1])
+            largeur = std::max(largeur, largeurCellule(*vue, texte));
+        entete->resizeSection(colonne, std::max(largeur, entete->sectionSize(colonne)));
+    }
+}
+
+// Measured once the dialog has its fonts and its size; the dialog grows, as
+// far as the screen allows, to show the four columns without scrolling.
+void Dialogue::showEvent(QShowEvent* e)
+{
+    QFileDialog::showEvent(e);
+    dimensionnerColonnes(*this);
+    auto* vue = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vue)
+        return;
+    const int manque = vue->header()->length() - vue->viewport()->width();
+    if (manque <= 0)
+        return;
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect();
+    const int largeur = ecran.isValid() ? std::min(width() + manque, ecran.width()) : width() + manque;
+    if (largeur <= width())
+        return;
+    // Grown on both sides, as centred as it was, and inside the screen.
+    int gauche = x() - (largeur - width()) / 2;
+    if (ecran.isValid())
+        gauche = std::clamp(gauche, ecran.left(), ecran.left() + ecran.width() - largeur);
+    setGeometry(gauche, y(), largeur, height());
+}
+
 std::optional<QString> montrer(Dialogue& dialogue)
 {
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    // Above the error window too, which stays on top of the others.
-    dialogue.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setProxyModel(new ColonnesDuProgramme(&dialogue));
     if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;
     if (dialogue.nomEntier)
@@ -116,16 +276,20 @@ constexpr qint64 TailleMaxTraduction = 8 * 1024 * 1024;
 
 std::optional<QString> DialoguesQt::ouvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!dossier.isEmpty())
+        dialogue.setDirectory(dossierExistant(dossier));
     return montrer(dialogue);
 }
 
 std::optional<QString> DialoguesQt::enregistrer(const QString& titre, const QString& dossier,
                                                 const QString& nomPropose, const QString& filtre)
 {
-    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    if (!dossier.isEmpty())
+        dialogue.setDirectory(dossierExistant(dossier));
     // As every save dialog of the desktop: a name typed without an extension
     // takes the type's, so that the open dialog lists it.
     dialogue.setDefaultSuffix(extensionDuFiltre(filtre));

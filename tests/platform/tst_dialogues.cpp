@@ -1,22 +1,18 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/MessagesQt.h"
+#include "support/PiloteModal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeDatabase>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
-#include <deque>
 #include <sys/stat.h>
 
 // The real file dialogs of saved games, driven from the event loop as a
@@ -40,67 +36,6 @@ private slots:
 };
 
 namespace {
-
-// Acts on the modal windows that the code under test opens, one step per
-// window, in order. A modal window no step expects is recorded and closed,
-// and after a few seconds everything is closed, so that a test never hangs.
-class Pilote : public QObject {
-public:
-    using Etape = std::function<void(QWidget*)>;
-    Pilote()
-    {
-        connect(&minuterie_, &QTimer::timeout, this, [this] { tic(); });
-        minuterie_.start(10);
-        duree_.start();
-    }
-    void ajouter(Etape e) { etapes_.push_back(std::move(e)); }
-    QStringList imprevus;
-    bool toutFait() const { return etapes_.empty(); }
-
-private:
-    void tic()
-    {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m)
-            return;
-        if (duree_.elapsed() > 5000) {
-            imprevus << QStringLiteral("timeout on %1").arg(QString::fromLatin1(m->metaObject()->className()));
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-            else
-                m->close();
-            return;
-        }
-        // The window a step has just answered may still be closing.
-        if (m == traite_)
-            return;
-        if (etapes_.empty()) {
-            auto* b = qobject_cast<QMessageBox*>(m);
-            imprevus << (b ? b->text() : QString::fromLatin1(m->metaObject()->className()));
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-            else
-                m->close();
-            return;
-        }
-        Etape e = std::move(etapes_.front());
-        etapes_.pop_front();
-        traite_ = m;
-        e(m);
-    }
-    QTimer minuterie_;
-    QElapsedTimer duree_;
-    std::deque<Etape> etapes_;
-    QPointer<QWidget> traite_;
-};
-
-QFileDialog* dialogue(QWidget* m)
-{
-    auto* d = qobject_cast<QFileDialog*>(m);
-    if (!d)
-        qWarning("expected a file dialog, got %s", m->metaObject()->className());
-    return d;
-}
 
 // The dialog's own button, as Enter presses it, once the step has returned:
 // a question it asks then reaches the next step.
@@ -443,8 +378,8 @@ void TestDialogues::listeEnFrancais()
     QCOMPARE(ligne.size(), 4);
     QCOMPARE(ligne[0], QStringLiteral("essai.par"));
     QCOMPARE(ligne[1], QStringLiteral("119 octets"));
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(f.fileName());
-    QCOMPARE(ligne[2], type.comment());
+    // Typed by its name: the dialog's own type.
+    QCOMPARE(ligne[2], QStringLiteral("Tolvane"));
     QCOMPARE(ligne[3], QLocale(QLocale::French, QLocale::France)
                            .toString(QFileInfo(f.fileName()).lastModified(), QLocale::ShortFormat));
 }
