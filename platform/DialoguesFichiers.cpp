@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTranslator>
@@ -227,7 +228,11 @@ void Dialogue::showEvent(QShowEvent* e)
     auto* vue = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!vue)
         return;
-    const int manque = vue->header()->length() - vue->viewport()->width();
+    // Room kept for the vertical scroll bar that a long folder brings.
+    const int barre = vue->verticalScrollBar()->isVisible()
+                          ? 0
+                          : vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue->verticalScrollBar());
+    const int manque = vue->header()->length() + barre - vue->viewport()->width();
     if (manque <= 0)
         return;
     const QRect ecran = screen() ? screen()->availableGeometry() : QRect();

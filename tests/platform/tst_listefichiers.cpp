@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMimeDatabase>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -154,15 +155,18 @@ void TestListeFichiers::listerSansLire()
 void TestListeFichiers::colonnesEntieres_data()
 {
     QTest::addColumn<bool>("ouvrir");
-    QTest::newRow("open") << true;
-    QTest::newRow("save") << false;
+    QTest::addColumn<int>("autres");  // more saved games, enough for a scroll bar
+    QTest::newRow("open") << true << 0;
+    QTest::newRow("save") << false << 0;
+    QTest::newRow("open, a long folder") << true << 60;
 }
 
 // At its first opening the list shows a French size, type and date whole,
-// and its column titles too.
+// and its column titles too, with no need to scroll sideways.
 void TestListeFichiers::colonnesEntieres()
 {
     QFETCH(bool, ouvrir);
+    QFETCH(int, autres);
     localeFrancaise();
     // Qt keeps the columns' widths of the last dialog closed: none here.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
@@ -173,6 +177,8 @@ void TestListeFichiers::colonnesEntieres()
                                                      {QStringLiteral("Partie 2.par"), 1023},
                                                      {QStringLiteral("grande.par"), 1258291},
                                                      {QStringLiteral("plus grande.par"), 1048575}};
+    for (int n = 0; n < autres; ++n)
+        ecrire(dossier.filePath(QStringLiteral("Autre %1.par").arg(n)), "1\r\n");
     for (const auto& [nom, taille] : fichiers) {
         QFile f(dossier.filePath(nom));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -215,6 +221,8 @@ void TestListeFichiers::colonnesEntieres()
                     coupes << cellule.data().toString();
             }
         }
+        if (autres > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(vue->verticalScrollBar()->isVisible(), 4000);
         pousse = std::max(0, entete->length() - vue->viewport()->width());
         d->reject();
     });
