@@ -340,6 +340,36 @@ void TestSourceQuestions::regleDeReponseDonnee_data()
                        "junior/QueJ:2|Quel traité a cédé Hong Kong au Royaume-Uni ?|Nankin|Pékin|Tianjin|Shimonoseki|1"}
         << QStringList{} << QStringList{} << QStringList{};
 
+    // Only a whole proposal written as a person's name makes a one-word name
+    // part of another; a brand before its model, a city in a club's name, a
+    // king's number, or any name in a question are that name again.
+    const QString gameBoy = "moyen/QueR:2|Quelle entreprise japonaise a lancé la Game Boy ?|Sega|Nintendo|Sony|Bandai|2";
+    QTest::newRow("a brand before its model is the brand")
+        << QStringList{gameBoy, "moyen/QueR:3|Quelle console portable à deux écrans est sortie en 2004 ?|Game Gear|PSP|"
+                                "Nintendo DS|N-Gage|3"}
+        << QStringList{} << QStringList{"moyen/QueR:2|Nintendo|moyen/QueR:3|name in the right proposal"}
+        << QStringList{};
+    QTest::newRow("a city in a club's name is the city")
+        << QStringList{"moyen/QueM:2|Dans quelle ville se trouve le musée du Prado ?|Barcelone|Madrid|Séville|Lisbonne|2",
+                       "difficile/QueO:3|Quel club a gagné la première Coupe des clubs champions ?|Le Real Madrid|"
+                       "Benfica|L'AC Milan|Le Stade de Reims|1"}
+        << QStringList{}
+        << QStringList{"moyen/QueM:2|Madrid|difficile/QueO:3|name in the right proposal",
+                       "difficile/QueO:3|Le Real Madrid|moyen/QueM:2|surname in the right proposal"}
+        << QStringList{};
+    QTest::newRow("a name against another, in a question")
+        << QStringList{"moyen/QueB:4|Quelle ville est surnommée « la ville des vents » ?|Boston|Chicago|Détroit|"
+                       "Seattle|2",
+                       "moyen/QueO:5|Quel joueur des Chicago Bulls a gagné six titres NBA ?|Larry Bird|Michael "
+                       "Jordan|Magic Johnson|Kobe Bryant|2"}
+        << QStringList{} << QStringList{"moyen/QueB:4|Chicago|moyen/QueO:5|name in the question"} << QStringList{};
+    QTest::newRow("a king's number is no other name")
+        << QStringList{"junior/QueJ:2|Quel pharaon a bâti le temple d'Abou Simbel ?|Khéops|Ramsès|Djéser|Narmer|2",
+                       "junior/QueJ:3|Quel pharaon a signé la paix avec les Hittites ?|Thoutmôsis III|Ramsès II|"
+                       "Séthi Ier|Akhenaton|2"}
+        << QStringList{} << QStringList{"junior/QueJ:2|Ramsès|junior/QueJ:3|name in the right proposal"}
+        << QStringList{};
+
     QTest::newRow("number")
         << QStringList{"junior/QueO:2|Au tennis, combien vaut le troisième point d'un jeu ?|30|40|45|50|2",
                        "junior/QueO:3|Au tennis, comment dit-on « 40 partout » ?|Égalité|Avantage|Jeu blanc|"

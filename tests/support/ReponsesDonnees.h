@@ -39,6 +39,7 @@ struct Mot {
     bool colle = false;      // a number glued to letters, as in "GT40"
     bool apresUnNom = false; // a capitalised word just before it, only a blank or hyphen between
     bool avantUnNom = false; // the same just after it
+    bool dansUnePersonne = false; // in a proposal that is one person's name, next to another name word
     bool majuscule() const { return !nombre && brut.at(0).isUpper(); }
 };
 
@@ -140,6 +141,13 @@ inline bool estArticle(const QString& c)
     return articles.contains(c);
 }
 
+// A king's or pope's number: "Ier", "II", "XIV".
+inline bool estOrdinal(const QString& brut)
+{
+    static const QRegularExpression ordinal(QStringLiteral("^(?:[IVXL]+|Ier|Ire|Ère)$"));
+    return ordinal.match(brut).hasMatch();
+}
+
 // Words and numbers; "1 500" and "42,195" are one number each. A proposal
 // is a name or a noun, a question a sentence: only the proposal's first
 // word may be a name.
@@ -199,6 +207,20 @@ inline QList<Mot> mots(const QString& texte, bool proposition = false)
         sortie[k].avantUnNom = joints(k) && nom(k + 1);
         sortie[k + 1].apresUnNom = joints(k) && nom(k);
     }
+    // "Hercule Poirot", "Philippe Auguste": a proposal that is a person's
+    // name, no article first. "La Nintendo DS", "Le Real Madrid" and
+    // "Ramsès II" name the brand, the city, the king.
+    const auto motDeNom = [&](qsizetype k) {
+        const QString& b = sortie[k].brut;
+        return nom(k) && b.size() >= 2 && b.at(1).isLower() && !estOrdinal(b);
+    };
+    bool personne =
+        proposition && !sortie.isEmpty() && !texte.startsWith(QChar(0xAB)) && !estArticle(sortie[0].cle);
+    for (const Mot& m : sortie)
+        personne = personne && !m.nombre && (m.majuscule() || estArticle(m.cle));
+    for (qsizetype k = 0; personne && k < sortie.size(); ++k)
+        sortie[k].dansUnePersonne =
+            (k > 0 && joints(k - 1) && motDeNom(k - 1)) || (k + 1 < sortie.size() && joints(k) && motDeNom(k + 1));
     return sortie;
 }
 
@@ -243,8 +265,7 @@ inline QString nomDeFamille(const QString& reponse, const QList<Mot>& reponsePle
         if (!m.majuscule())
             return {};
     QStringList parts = reponse.split(' ', Qt::SkipEmptyParts);
-    static const QRegularExpression ordinal(QStringLiteral("^(?:[IVXL]+|Ier|Ire|Ère)$"));
-    while (!parts.isEmpty() && ordinal.match(parts.last()).hasMatch())
+    while (!parts.isEmpty() && estOrdinal(parts.last()))
         parts.removeLast();
     if (parts.size() < 2)
         return {};
@@ -390,7 +411,12 @@ inline bool contient(const QList<Mot>& texte, const QList<Mot>& textePlein, cons
             egal = lus[i + k].cle == c.cles[k];
         if (!egal || (c.majuscule && !lus[i].majuscule()))
             continue;
-        if (c.seul && (lus[i].apresUnNom || lus[i + c.cles.size() - 1].avantUnNom))
+        // A surname against another name is a first name or part of another
+        // ("Hong Kong"); a one-word answer gives way only in a person's name.
+        const bool colle = c.sorte == Sorte::NomDeFamille
+                               ? lus[i].apresUnNom || lus[i + c.cles.size() - 1].avantUnNom
+                               : lus[i].dansUnePersonne;
+        if (c.seul && colle)
             continue;
         if (c.sorte == Sorte::Nombre && lus[i].colle)
             continue;
