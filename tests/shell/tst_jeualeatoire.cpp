@@ -14,6 +14,7 @@
 // trail; the seed replays it.
 #include "support/Banc.h"
 #include "support/JeuAleatoire.h"
+#include "support/JeuAleatoireTrace.h"
 #include "support/QuestionsAide.h"
 
 #include <QAbstractButton>
@@ -27,97 +28,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
-#include <csignal>
 #include <cstdio>
-#include <exception>
 #include <random>
 #include <string>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_JEU_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_JEU_ASAN 1
-#endif
-#endif
-#ifdef TOLVANE_JEU_ASAN
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
-// The trail of the seed being played, kept as plain bytes so that a crash
-// handler can still print it.
-std::string g_trace;
-
-void imprimerTrace()
-{
-    const std::string tete = "\n==== random play: trail of the failing seed ====\n";
-    (void)!::write(2, tete.data(), tete.size());
-    (void)!::write(2, g_trace.data(), g_trace.size());
-    (void)!::write(2, "==== end of trail ====\n", 23);
-}
-
-extern "C" void surSignalFatal(int numero)
-{
-    imprimerTrace();
-    std::signal(numero, SIG_DFL);
-    std::raise(numero);
-}
-
-void installerGardesFatales()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(s, surSignalFatal);
-    std::set_terminate([] {
-        imprimerTrace();
-        std::abort();
-    });
-#ifdef TOLVANE_JEU_ASAN
-    __sanitizer_set_death_callback(imprimerTrace);
-#endif
-}
-
-// Built once: the same questionnaire serves every seed.
-const QByteArray& fichierQuestions()
-{
-    static const QByteArray f = QuestionsAide::fichier(QStringLiteral("Jeu"));
-    return f;
-}
-
-QByteArray lignes(const QList<QByteArray>& l)
-{
-    QByteArray b;
-    for (const QByteArray& x : l)
-        b += x + "\r\n";
-    return b + "\r\n";
-}
-
-QByteArray nombre(float v) { return QByteArray::number(static_cast<int>(v)); }
-
-// A one-player game one roll from the final question: six wedges, two
-// squares from the centre, heading for it.
-QByteArray partieFinale()
-{
-    return lignes({"1", "2", "0", "Ana", "30", "29", "20", "9", "69", "===================================================1",
-                   nombre(Plateau::PionTop(2)), nombre(Plateau::PionLeft(2)), "5-4", "2", "N111111N"});
-}
-
-// A two-player game: player 2 holds five wedges and stands on a
-// headquarters square.
-QByteArray partieDeux()
-{
-    return lignes({"2", "2", "0", "2", "Bo", "Cyd", "14", "5", "4", "1", "80", "9", "8", "1", "89",
-                   "===================================================1", nombre(Plateau::PionTop(13)),
-                   nombre(Plateau::PionLeft(13)), nombre(Plateau::PionTop(5)), nombre(Plateau::PionLeft(5)),
-                   "===================================================2", "14-15", "5-4", "13", "5", "N110000N",
-                   "N111110N"});
-}
+using namespace JeuAleatoire;
 
 const char* const NomsTouches[] = {"Enter", "Space", "Escape", "Tab", "F1"};
 const Qt::Key Touches[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_F1};
