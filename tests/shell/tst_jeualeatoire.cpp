@@ -176,11 +176,11 @@ private:
             // The game one roll from the final question, often: the way
             // to the end screen.
             const QStringList toutes = parties.entryList({QStringLiteral("*.par")}, QDir::Files, QDir::Name);
-            if (t < 5)
+            if (t < 4)
                 r = parties.filePath(QStringLiteral("finale.par"));
-            else if (t < 6 && !toutes.isEmpty())
+            else if (t < 7 && !toutes.isEmpty())
                 r = parties.filePath(toutes.at(hasard(0, int(toutes.size()) - 1)));
-            else if (t < 7)
+            else if (t < 8)
                 r = parties.filePath(QStringLiteral("inconnue.par"));
         }
         noter(QStringLiteral("  %1 dialog -> %2").arg(a.enregistrement ? "save" : "open",
@@ -275,6 +275,13 @@ private:
         return QuestionsAide::question(QStringLiteral("Jeu"), k, m.captured(2).toInt()).numeroReponse;
     }
 
+    // The developer window's "Quitter" ends the program at once, by design.
+    void noterQuitterControle(const QWidget* w)
+    {
+        if (Forme::de(w) == &banc().prog->frmControle() && w->objectName() == QLatin1String("CmdQuitte"))
+            garde_.quitterControle();
+    }
+
     QString nomControle(const Action& a) const
     {
         return a.forme->nom() + QLatin1Char('.') + (a.w ? a.w->objectName() : QStringLiteral("?"));
@@ -285,8 +292,7 @@ private:
         switch (a.genre) {
         case Action::Clic: {
             QWidget* w = a.w;
-            if (a.forme == &banc().prog->frmControle() && w->objectName() == QLatin1String("CmdQuitte"))
-                garde_.quitterControle();
+            noterQuitterControle(w);
             QPoint pos = w->rect().center();
             if (auto* liste = qobject_cast<QListWidget*>(w)) {
                 if (liste->count() == 0)
@@ -333,6 +339,7 @@ private:
             const Forme* f = Forme::de(cible);
             noter(QStringLiteral("key %1 to %2.%3").arg(NomsTouches[k], f ? f->nom() : QStringLiteral("?"),
                                                        cible->objectName()));
+            noterQuitterControle(cible);
             QTest::keyClick(cible, Touches[k]);
             return;
         }
@@ -507,7 +514,7 @@ private slots:
 // together: a change that makes play shallow fails the suite.
 const QList<quint32> GrainesSuite = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr int PasSuite = 1000;
-constexpr int FinalesSuite = 3;
+constexpr int FinalesSuite = 5;
 constexpr int FinsSuite = 3;
 
 // The suite's run: a dozen seeds of 1000 steps. A long run sets the seeds
