@@ -2,34 +2,19 @@
 // clicks whatever is on screen, presses keys, closes windows from the desktop
 // and waits, while message boxes and file dialogs stay open for a random
 // time (the game's timers tick under them, as under real ones) and get a
-// random answer. After every step: nothing used after it was unloaded (ASan),
-// always a way on, no window left behind by the board or the quiz that
-// opened it, the shared state in range.
+// random answer. The player mostly plays (rolls, picks a way, answers,
+// goes on) and only now and then quits, starts anew or opens a game, so
+// that a run reaches the final question and the end screen. After every
+// step (support/JeuAleatoire.h): nothing used after it was unloaded (ASan),
+// a game on the board that can go on (not just some live button), no
+// changed game dropped without the player's "Non", no window left behind by
+// the board or the quiz that opened it, the shared state in range.
 //
 // Seeds and steps: see parties() below. A failure prints its seed and its
 // trail; the seed replays it.
-#include "board/FrmCJeu.h"
-#include "board/FrmControle.h"
-#include "board/FrmDir.h"
-#include "board/ImagePlateau.h"
-#include "board/modele/Partie.h"
-#include "board/modele/Plateau.h"
-#include "core/Categories.h"
-#include "play/FrmDetailScor.h"
-#include "play/FrmFin.h"
-#include "play/FrmQuest.h"
-#include "play/FrmQuestC.h"
-#include "questions/Frm3Charge.h"
-#include "questions/modele/FichierQuestions.h"
-#include "quiz/FrmEntraine.h"
-#include "quiz/FrmEponse.h"
-#include "shell/Frm1Dem.h"
-#include "shell/Frm2Dem.h"
-#include "shell/FrmEQ.h"
-#include "shell/FrmErr.h"
-#include "shell/FrmOp.h"
-#include "shell/Modale1.h"
 #include "support/Banc.h"
+#include "support/JeuAleatoire.h"
+#include "support/JeuAleatoireTrace.h"
 #include "support/QuestionsAide.h"
 
 #include <QAbstractButton>
@@ -42,96 +27,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <csignal>
-#include <exception>
+#include <QRegularExpression>
+#include <cstdio>
 #include <random>
 #include <string>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_JEU_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_JEU_ASAN 1
-#endif
-#endif
-#ifdef TOLVANE_JEU_ASAN
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
-// The trail of the seed being played, kept as plain bytes so that a crash
-// handler can still print it.
-std::string g_trace;
-
-void imprimerTrace()
-{
-    const std::string tete = "\n==== random play: trail of the failing seed ====\n";
-    (void)!::write(2, tete.data(), tete.size());
-    (void)!::write(2, g_trace.data(), g_trace.size());
-    (void)!::write(2, "==== end of trail ====\n", 23);
-}
-
-extern "C" void surSignalFatal(int numero)
-{
-    imprimerTrace();
-    std::signal(numero, SIG_DFL);
-    std::raise(numero);
-}
-
-void installerGardesFatales()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(s, surSignalFatal);
-    std::set_terminate([] {
-        imprimerTrace();
-        std::abort();
-    });
-#ifdef TOLVANE_JEU_ASAN
-    __sanitizer_set_death_callback(imprimerTrace);
-#endif
-}
-
-// Built once: the same questionnaire serves every seed.
-const QByteArray& fichierQuestions()
-{
-    static const QByteArray f = QuestionsAide::fichier(QStringLiteral("Jeu"));
-    return f;
-}
-
-QByteArray lignes(const QList<QByteArray>& l)
-{
-    QByteArray b;
-    for (const QByteArray& x : l)
-        b += x + "\r\n";
-    return b + "\r\n";
-}
-
-QByteArray nombre(float v) { return QByteArray::number(static_cast<int>(v)); }
-
-// A one-player game one roll from the final question: six wedges, two
-// squares from the centre, heading for it.
-QByteArray partieFinale()
-{
-    return lignes({"1", "2", "0", "Ana", "30", "29", "20", "9", "69", "===================================================1",
-                   nombre(Plateau::PionTop(2)), nombre(Plateau::PionLeft(2)), "5-4", "2", "N111111N"});
-}
-
-// A two-player game: player 2 holds five wedges and stands on a
-// headquarters square.
-QByteArray partieDeux()
-{
-    return lignes({"2", "2", "0", "2", "Bo", "Cyd", "14", "5", "4", "1", "80", "9", "8", "1", "89",
-                   "===================================================1", nombre(Plateau::PionTop(13)),
-                   nombre(Plateau::PionLeft(13)), nombre(Plateau::PionTop(5)), nombre(Plateau::PionLeft(5)),
-                   "===================================================2", "14-15", "5-4", "13", "5", "N110000N",
-                   "N111110N"});
-}
+using namespace JeuAleatoire;
 
 const char* const NomsTouches[] = {"Enter", "Space", "Escape", "Tab", "F1"};
 const Qt::Key Touches[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_F1};
@@ -145,13 +48,14 @@ struct Compteurs {
     int quizz = 0;
     int questions = 0;
     int choixCategorie = 0;
+    int finales = 0;
     int fins = 0;
     int redemarrages = 0;
 };
 
-class JeuAleatoire {
+class JoueurAleatoire {
 public:
-    JeuAleatoire(quint32 graine, Compteurs& compteurs) : graine_(graine), rng_(graine), n_(compteurs) {}
+    JoueurAleatoire(quint32 graine, Compteurs& compteurs) : graine_(graine), rng_(graine), n_(compteurs) {}
 
     // Plays up to pas steps; the failure found, or empty.
     QString jouer(int pas)
@@ -186,11 +90,17 @@ private:
         HorlogeManuelle::viderEvenements();
         banc_ = std::make_unique<Banc>();
         vus_ = {};
+        garde_.reprendre();
         const QByteArray minut = hasard(0, 3) == 0 ? "Minut=1\r\nDuree=60\r\n" : "Minut=0\r\nDuree=60\r\n";
         const QByteArray vitesse = hasard(0, 1) ? "Vitesse=2\r\n" : "Vitesse=1\r\n";
         banc().ecrireFichier("option.ret", "Quest=2\r\nSonYN=1\r\nNomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\n" + minut +
                                               "ArretQG=1\r\nAide=2\r\n" + vitesse);
-        banc().ecrireFichier(FichierQuestions::nomFichier(2), fichierQuestions());
+        // Every questionnaire, but now and then one is missing: the loader's
+        // failure then ends the program.
+        const int manquant = hasard(0, 7) == 0 ? hasard(1, 6) : 0;
+        for (int q = 1; q <= 6; ++q)
+            if (q != manquant)
+                banc().ecrireFichier(FichierQuestions::nomFichier(q), fichierQuestions());
         QDir(banc().dossier.path()).mkpath(QStringLiteral("parties/dossier.par"));
         banc().ecrireFichier(QStringLiteral("parties/finale.par"), partieFinale());
         banc().ecrireFichier(QStringLiteral("parties/deux.par"), partieDeux());
@@ -201,13 +111,18 @@ private:
         banc().d.messages->surBoite = [this](const MessagesScriptes::Boite& b) {
             ++n_.boites;
             noter(QStringLiteral("  box \"%1\" -> %2").arg(resume(b.texte)).arg(b.reponse));
+            retenir(garde_.surBoite(*banc().prog, b.texte, b.reponse));
             sousModal();
         };
-        banc().d.dialogues->repondeur = [this](const DialoguesScriptes::Appel& a) { return repondreDialogue(a); };
         banc().d.dialogues->surDialogue = [this](const DialoguesScriptes::Appel& a) {
             ++n_.dialogues;
             noter(QStringLiteral("  %1 dialog shown").arg(a.enregistrement ? "save" : "open"));
             sousModal();
+        };
+        banc().d.dialogues->repondeur = [this](const DialoguesScriptes::Appel& a) {
+            const std::optional<QString> r = repondreDialogue(a);
+            retenir(garde_.surDialogue(*banc().prog, a.enregistrement, r));
+            return r;
         };
         banc().demarrer();
     }
@@ -258,10 +173,14 @@ private:
             else if (t < 7)
                 r = parties.filePath(QStringLiteral("dossier.par"));
         } else {
+            // The game one roll from the final question, often: the way
+            // to the end screen.
             const QStringList toutes = parties.entryList({QStringLiteral("*.par")}, QDir::Files, QDir::Name);
-            if (t < 6 && !toutes.isEmpty())
+            if (t < 4)
+                r = parties.filePath(QStringLiteral("finale.par"));
+            else if (t < 7 && !toutes.isEmpty())
                 r = parties.filePath(toutes.at(hasard(0, int(toutes.size()) - 1)));
-            else if (t < 7)
+            else if (t < 8)
                 r = parties.filePath(QStringLiteral("inconnue.par"));
         }
         noter(QStringLiteral("  %1 dialog -> %2").arg(a.enregistrement ? "save" : "open",
@@ -272,24 +191,7 @@ private:
 
     // ------------------------------------------------------------ the player
 
-    QList<Forme*> fenetres()
-    {
-        Programme& p = *banc().prog;
-        return {&p.modale1(),   &p.frm1Dem(),   &p.frm2Dem(),      &p.frmOp(),   &p.frmEQ(),      &p.frmErr(),
-                &p.frm3Charge(), &p.frmCJeu(),  &p.frmDir(),       &p.frmQuest(), &p.frmQuestC(),  &p.frmFin(),
-                &p.frmDetailScor(), &p.frmControle(), &p.frmEntraine(), &p.frmEponse()};
-    }
-
-    static bool montree(const Forme* f) { return f->Charge() && f->fenetre() && f->fenetre()->isVisible(); }
-
-    // A control that a player can reach: shown, enabled, inside its window.
-    static bool atteignable(const Forme* f, QWidget* w)
-    {
-        if (!w->isVisible() || !w->isEnabled() || w->objectName().isEmpty() || Forme::de(w) != f)
-            return false;
-        const QRect r(w->mapTo(f->fenetre(), QPoint(0, 0)), w->size());
-        return r.intersects(f->fenetre()->rect());
-    }
+    QList<Forme*> fenetres() { return JeuAleatoire::fenetres(*banc().prog); }
 
     struct Action {
         enum Genre { Clic, Liste, Saisie, Touche, Fermeture, Attente } genre;
@@ -302,12 +204,12 @@ private:
     {
         QList<Action> l;
         for (Forme* f : fenetres()) {
-            if (!montree(f) || !f->client())
+            if (!JeuAleatoire::montree(f) || !f->client())
                 continue;
             if (f->fenetre()->isWindow())
-                l.append({Action::Fermeture, 0.4, f, f->fenetre()});
+                l.append({Action::Fermeture, 0.05, f, f->fenetre()});
             for (QWidget* w : f->client()->findChildren<QWidget*>()) {
-                if (!atteignable(f, w))
+                if (!JeuAleatoire::atteignable(f, w))
                     continue;
                 if (qobject_cast<QComboBox*>(w))
                     l.append({Action::Liste, 1, f, w});
@@ -315,27 +217,69 @@ private:
                     l.append({Action::Saisie, 0.2, f, w});
                 else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
                     l.append({Action::Clic, 0.6, f, w});
-                else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                    l.append({Action::Clic, quitte(b) ? 0.5 : 3, f, w});
-                else if (auto* img = dynamic_cast<ImagePlateau*>(w); img && img->surClic)
-                    l.append({Action::Clic, quitte(img) ? 0.5 : 3, f, w});
+                else if (qobject_cast<QAbstractButton*>(w) || JeuAleatoire::prendUnClic(w))
+                    l.append({Action::Clic, poidsClic(f, w), f, w});
                 else if (qobject_cast<QListWidget*>(w))
                     l.append({Action::Clic, 1, f, w});
                 else if (qobject_cast<QLabel*>(w))
-                    l.append({Action::Clic, 0.15, f, w});
+                    l.append({Action::Clic, 0.03, f, w});
             }
         }
-        l.append({Action::Touche, 1.5, nullptr, nullptr});
+        l.append({Action::Touche, 1, nullptr, nullptr});
         l.append({Action::Attente, 2.5, nullptr, nullptr});
         return l;
     }
 
-    // A player quits now and then, not at every other click: the game goes
+    // A player mostly plays: rolls, picks a way, answers and goes on. He
+    // quits, starts anew or opens a game only now and then: the game goes
     // deeper that way.
-    static bool quitte(const QWidget* w)
+    double poidsClic(const Forme* f, const QWidget* w)
     {
+        Programme& p = *banc().prog;
+        const QString nom = w->objectName();
         const auto* b = qobject_cast<const QAbstractButton*>(w);
-        return (b && b->text().contains(QLatin1String("Quitter"))) || w->toolTip().contains(QLatin1String("Quitter"));
+        if ((b && b->text().contains(QLatin1String("Quitter"))) || w->toolTip().contains(QLatin1String("Quitter")))
+            return 0.1;
+        if (f == &p.frmCJeu()) {
+            if (nom == QLatin1String("CmdLance") || nom.startsWith(QLatin1String("CmdGO(")))
+                return 8;
+            if (nom == QLatin1String("CmdNew"))
+                return 0.2;
+            if (nom == QLatin1String("CmdOuvre"))
+                return 1.5;
+            return 0.5;
+        }
+        if (f == &p.frmDir() || f == &p.frmQuestC() || f == &p.frmFin() || f == &p.frmEponse())
+            return 8;
+        // A board player knows the answer one time in three, and guesses
+        // otherwise: his side wins wedges, and now and then the game.
+        if (f == &p.frmQuest() && nom == QStringLiteral("CmdRep(%1)").arg(bonneReponse()))
+            return 24;
+        if (f == &p.frmQuest() || f == &p.frmEntraine())
+            return nom.startsWith(QLatin1String("CmdRep(")) || nom == QLatin1String("CmdContinuer") ? 8 : 1;
+        // A window opened over the game is mostly closed soon.
+        if (f == &p.frmOp() || f == &p.frmEQ() || f == &p.frmDetailScor() || f == &p.frmErr())
+            return nom == QLatin1String("CmdFerme") ? 6 : 0.3;
+        return 2;
+    }
+
+    // The right proposal of the question on screen: the test's questions
+    // name their category and number ("Jeu QueR n°9, quelle réponse ?").
+    int bonneReponse()
+    {
+        static const QRegularExpression motif(QStringLiteral("Jeu (Que[A-Z]) n°(\\d+),"));
+        const QRegularExpressionMatch m = motif.match(Banc::texte(banc().prog->frmQuest(), QStringLiteral("LblQue")));
+        const int k = m.hasMatch() ? Categories::indexDuCode(m.captured(1)) : -1;
+        if (k < 0)
+            return 0;
+        return QuestionsAide::question(QStringLiteral("Jeu"), k, m.captured(2).toInt()).numeroReponse;
+    }
+
+    // The developer window's "Quitter" ends the program at once, by design.
+    void noterQuitterControle(const QWidget* w)
+    {
+        if (Forme::de(w) == &banc().prog->frmControle() && w->objectName() == QLatin1String("CmdQuitte"))
+            garde_.quitterControle();
     }
 
     QString nomControle(const Action& a) const
@@ -348,6 +292,7 @@ private:
         switch (a.genre) {
         case Action::Clic: {
             QWidget* w = a.w;
+            noterQuitterControle(w);
             QPoint pos = w->rect().center();
             if (auto* liste = qobject_cast<QListWidget*>(w)) {
                 if (liste->count() == 0)
@@ -394,6 +339,7 @@ private:
             const Forme* f = Forme::de(cible);
             noter(QStringLiteral("key %1 to %2.%3").arg(NomsTouches[k], f ? f->nom() : QStringLiteral("?"),
                                                        cible->objectName()));
+            noterQuitterControle(cible);
             QTest::keyClick(cible, Touches[k]);
             return;
         }
@@ -415,6 +361,17 @@ private:
     {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
+        // A player takes a moment between two actions, and now and then
+        // none at all.
+        if (hasard(0, 2) > 0) {
+            const int ms = hasard(50, 800);
+            noter(QStringLiteral("think %1 ms").arg(ms));
+            banc().horloge->advance(ms);
+            HorlogeManuelle::viderEvenements();
+            retenir(garde_.apresPas(*banc().prog));
+            if (!faute_.isEmpty() || termine())
+                return faute_;
+        }
         const QList<Action> l = actions();
         double total = 0;
         for (const Action& a : l)
@@ -430,8 +387,9 @@ private:
         }
         agir(*choisie);
         HorlogeManuelle::viderEvenements();
-        if (termine())
-            return {};
+        retenir(garde_.apresPas(*banc().prog));
+        if (!faute_.isEmpty() || termine())
+            return faute_;
         compter();
         return verifier();
     }
@@ -445,6 +403,12 @@ private:
         int* compteurs[] = {&n_.plateaux, &n_.quizz, &n_.questions, &n_.choixCategorie, &n_.fins};
         for (size_t i = 0; i < maintenant.size(); ++i)
             *compteurs[i] += maintenant[i] && !vus_[i];
+        // A question on the centre for a side that holds six wedges: the
+        // final question.
+        const EtatPartage& E = p.etat;
+        if (maintenant[2] && !vus_[2] && maintenant[0] && E.TypeCase == QLatin1String("CasC") &&
+            (E.JoueurQuiJoue == 2 ? E.NbTriangles2 : E.NbTriangles1) == 6)
+            ++n_.finales;
         vus_ = maintenant;
     }
 
@@ -452,126 +416,43 @@ private:
 
     // ------------------------------------------------------------ the checks
 
-    // A window other than the frame that takes a click or a key.
-    bool uneFenetrePrendLaMain()
-    {
-        for (Forme* f : fenetres()) {
-            if (f == &banc().prog->modale1() || !montree(f) || !f->Enabled() || !f->fenetre()->isEnabled() ||
-                !f->client())
-                continue;
-            for (QWidget* w : f->client()->findChildren<QWidget*>())
-                if (atteignable(f, w) &&
-                    (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                     qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
-                     (dynamic_cast<ImagePlateau*>(w) && static_cast<ImagePlateau*>(w)->surClic)))
-                    return true;
-        }
-        return false;
-    }
-
     QString verifier()
     {
-        if (QString f = etatHorsBornes(); !f.isEmpty())
+        Programme& p = *banc().prog;
+        if (QString f = JeuAleatoire::etatHorsBornes(p); !f.isEmpty())
             return QStringLiteral("shared state out of range: ") + f;
-        if (QString f = fenetresOrphelines(); !f.isEmpty())
+        if (QString f = JeuAleatoire::fenetresOrphelines(p); !f.isEmpty())
             return f;
-        // A way on: some window takes input now, or will once the timers
-        // due within a minute have run.
-        const qint64 limite = banc().horloge->maintenant() + 60000;
-        while (!uneFenetrePrendLaMain()) {
-            if (termine())
-                return {};
-            if (banc().horloge->maintenant() > limite || !banc().horloge->step())
-                return QStringLiteral("dead end: no window takes input and no timer will change that");
+        // A way on now, or once the timers due within a minute have run:
+        // the player waits for them.
+        const qint64 debut = banc().horloge->maintenant();
+        while (!JeuAleatoire::uneVoieOuverte(p)) {
+            if (banc().horloge->maintenant() > debut + 60000 || !banc().horloge->step()) {
+                noter(QStringLiteral("  (no way on after %1 ms)").arg(banc().horloge->maintenant() - debut));
+                return p.frmCJeu().Charge()
+                           ? QStringLiteral("dead board: the game on the board cannot go on and no timer will "
+                                            "change that")
+                           : QStringLiteral("dead end: no window takes input and no timer will change that");
+            }
+            retenir(garde_.apresPas(p));
+            if (!faute_.isEmpty() || termine())
+                return faute_;
             compter();
-            if (QString f = fenetresOrphelines(); !f.isEmpty())
+            if (QString f = JeuAleatoire::fenetresOrphelines(p); !f.isEmpty())
                 return f;
         }
+        if (banc().horloge->maintenant() > debut)
+            noter(QStringLiteral("  (a way on after %1 ms)").arg(banc().horloge->maintenant() - debut));
         return {};
     }
 
-    QString fenetresOrphelines()
+    // The first failure seen inside a step (under a box or a dialog).
+    void retenir(const QString& faute)
     {
-        Programme& p = *banc().prog;
-        QStringList restes;
-        if (!p.frmCJeu().Charge())
-            for (Forme* f : QList<Forme*>{&p.frmDir(), &p.frmQuest(), &p.frmQuestC(), &p.frmControle(), &p.frmFin(),
-                                          &p.frmDetailScor()})
-                if (f->Charge())
-                    restes << f->nom();
-        if (!p.frmEntraine().Charge() && p.frmEponse().Charge())
-            restes << p.frmEponse().nom();
-        if (restes.isEmpty())
-            return {};
-        return QStringLiteral("window(s) %1 still loaded after the board or quiz that opened them closed")
-            .arg(restes.join(QLatin1String(", ")));
-    }
-
-    QString etatHorsBornes()
-    {
-        const EtatPartage& E = banc().E();
-        QStringList f;
-        auto dans = [&](const char* nom, qint64 v, qint64 a, qint64 b) {
-            if (v < a || v > b)
-                f << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(v);
-        };
-        dans("TypePartie", E.TypePartie, 0, 3);
-        dans("JoueurQuiJoue", E.JoueurQuiJoue, 0, 2);
-        dans("Questionnaire", E.Questionnaire, 1, 6);
-        dans("QuestionnaireCharge", E.QuestionnaireCharge, 0, 6);
-        dans("SonYN", E.SonYN, 0, 1);
-        dans("Minut", E.Minut, 0, 1);
-        dans("ArretQG", E.ArretQG, 0, 1);
-        dans("CasePion", E.CasePion, 0, 72);
-        dans("ReponseJuste", E.ReponseJuste, 0, 1);
-        dans("CategorieChoisie", E.CategorieChoisie, 0, 1);
-        dans("VerdictQuizz", E.VerdictQuizz, 0, 2);
-        dans("NbFenetresErreur", E.NbFenetresErreur, 0, 3);
-        dans("ValeurDeForcee", E.ValeurDeForcee, 0, 6);
-        if (E.DelaiPion != 250 && E.DelaiPion != 350)
-            f << QStringLiteral("DelaiPion=%1").arg(E.DelaiPion);
-        if (!QList<int>{60, 120, 180, 300}.contains(E.Duree))
-            f << QStringLiteral("Duree=%1").arg(E.Duree);
-        if (!QList<int>{0, 20, 30, 50}.contains(E.NbQuestionsQuizz))
-            f << QStringLiteral("NbQuestionsQuizz=%1").arg(E.NbQuestionsQuizz);
-        for (const QString* nom : {&E.NomJ1, &E.NomJ2, &E.NomJ3})
-            if (nom->size() > 8)
-                f << QStringLiteral("name \"%1\"").arg(*nom);
-        for (int camp = 1; camp <= 2; ++camp) {
-            const auto& t = camp == 1 ? E.Triangles1 : E.Triangles2;
-            const int nb = camp == 1 ? E.NbTriangles1 : E.NbTriangles2;
-            int tenus = 0;
-            for (std::uint8_t v : t) {
-                if (v > 1)
-                    f << QStringLiteral("wedge flag %1 of side %2").arg(v).arg(camp);
-                tenus += v == 1;
-            }
-            // Flags and count agree for a side in play on a board; between
-            // games (and for side 2 of a one-player game) the count may keep
-            // the last game's value until the next board resets it.
-            const bool enJeu = banc().prog->frmCJeu().Charge() && banc().prog->frmCJeu().PartieLancee &&
-                               (camp == 1 || E.TypePartie == 2);
-            if (nb < 0 || nb > 6 || (nb != tenus && enJeu))
-                f << QStringLiteral("side %1 holds %2 wedges, counts %3").arg(camp).arg(tenus).arg(nb);
-        }
-        for (int q = 1; q <= 6; ++q)
-            for (int k = 0; k < 6; ++k)
-                dans("PositionsQuestions", E.PositionsQuestions[q][k], 1, 75);
-        if (!E.Categorie.isEmpty() && Categories::indexDuCode(E.Categorie) < 0)
-            f << QStringLiteral("Categorie=%1").arg(E.Categorie);
-        if (!QStringList{QString(), "CasC", "CasQ", "CasN"}.contains(E.TypeCase))
-            f << QStringLiteral("TypeCase=%1").arg(E.TypeCase);
-        if (!QStringList{QString(), "Haut", "Bas", "Droite", "Gauche", "NEANT"}.contains(E.Direction))
-            f << QStringLiteral("Direction=%1").arg(E.Direction);
-        FrmCJeu& p = banc().prog->frmCJeu();
-        if (p.Charge())
-            for (int camp = 1; camp <= 2; ++camp) {
-                const FrmCJeu::CampJoueur& c = p.camp(camp);
-                dans(camp == 1 ? "square of side 1" : "square of side 2", c.Case, 0, 72);
-                if (!c.Parcours.isEmpty() && !Plateau::parcoursValide(c.Parcours))
-                    f << QStringLiteral("heading %1 of side %2").arg(c.Parcours).arg(camp);
-            }
-        return f.join(QLatin1String(", "));
+        if (faute.isEmpty() || !faute_.isEmpty())
+            return;
+        faute_ = faute;
+        noter(QStringLiteral("  check failed: ") + faute);
     }
 
     // ------------------------------------------------------------ helpers
@@ -600,6 +481,8 @@ private:
     int pas_ = 0;
     int profondeur_ = 0;
     int sauvegardes_ = 0;
+    JeuAleatoire::GardePartieModifiee garde_;
+    QString faute_;
     std::array<bool, 5> vus_{};
 };
 
@@ -627,12 +510,17 @@ private slots:
     void parties();
 };
 
-// The seeds of the suite's run.
+// The seeds of the suite's run, their steps, and how deep they must go
+// together: a change that makes play shallow fails the suite.
 const QList<quint32> GrainesSuite = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr int PasSuite = 1000;
+constexpr int FinalesSuite = 5;
+constexpr int FinsSuite = 3;
 
-// The suite's run: a dozen seeds of 300 steps. A long run sets the seeds
+// The suite's run: a dozen seeds of 1000 steps. A long run sets the seeds
 // ("500" for 1..500, "100-300", or one seed with TOLVANE_JEU_UNE=1), the
 // steps per seed, and TOLVANE_JEU_CONTINUER=1 to go on past a failure.
+// The summary goes straight to stderr: Qt's cap on warnings must not hide it.
 void TestJeuAleatoire::parties()
 {
     QList<quint32> liste = GrainesSuite;
@@ -649,7 +537,7 @@ void TestJeuAleatoire::parties()
         for (quint32 g = premiere; g <= derniere; ++g)
             liste << g;
     }
-    const int pas = entierEnv("TOLVANE_JEU_PAS", 300);
+    const int pas = entierEnv("TOLVANE_JEU_PAS", PasSuite);
 
     Compteurs n;
     QElapsedTimer chrono;
@@ -658,7 +546,7 @@ void TestJeuAleatoire::parties()
     for (quint32 g : liste) {
         QString faute;
         {
-            JeuAleatoire jeu(g, n);
+            JoueurAleatoire jeu(g, n);
             try {
                 faute = jeu.jouer(pas);
             } catch (const std::exception& e) {
@@ -670,14 +558,15 @@ void TestJeuAleatoire::parties()
             imprimerTrace();
         }
         if (!faute.isEmpty()) {
-            qWarning().noquote() << "seed" << g << "fails:" << faute;
+            std::fprintf(stderr, "seed %u fails: %s\n", g, qPrintable(faute));
             echecs << QStringLiteral("seed %1: %2").arg(g).arg(faute);
             if (!qEnvironmentVariableIntValue("TOLVANE_JEU_CONTINUER"))
                 break;
         }
     }
-    qInfo().noquote() << QStringLiteral("random play: %1 seeds, %2 steps, %3 ms; %4 boxes, %5 dialogs, %6 boards, "
-                                        "%7 quizzes, %8 questions, %9 category choices, %10 end screens; %11 restarts")
+    const QString bilan = QStringLiteral("random play: %1 seeds, %2 steps, %3 ms; %4 boxes, %5 dialogs, %6 boards, "
+                                         "%7 quizzes, %8 questions, %9 category choices, %10 final questions, "
+                                         "%11 end screens; %12 restarts")
                              .arg(n.graines)
                              .arg(n.pas)
                              .arg(chrono.elapsed())
@@ -687,10 +576,19 @@ void TestJeuAleatoire::parties()
                              .arg(n.quizz)
                              .arg(n.questions)
                              .arg(n.choixCategorie)
+                             .arg(n.finales)
                              .arg(n.fins)
                              .arg(n.redemarrages);
+    std::fprintf(stderr, "%s\n", qPrintable(bilan));
     if (!echecs.isEmpty())
         QFAIL(qPrintable(echecs.join(QLatin1Char('\n'))));
+    if (liste == GrainesSuite && pas == PasSuite && (n.finales < FinalesSuite || n.fins < FinsSuite))
+        QFAIL(qPrintable(QStringLiteral("random play went too shallow: %1 final questions and %2 end screens, at "
+                                        "least %3 and %4 expected")
+                             .arg(n.finales)
+                             .arg(n.fins)
+                             .arg(FinalesSuite)
+                             .arg(FinsSuite)));
 }
 
 QTEST_MAIN(TestJeuAleatoire)
