@@ -77,13 +77,15 @@ void clavierSurFoc(Banc& banc, const Forme& fenetre)
     const QPointer<QWidget> garde = cadre->focusWidget();
     reactiver(banc);
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const QString ou = QStringLiteral("the focus is on ") + decrire(focus) + QStringLiteral(", kept as ") + decrire(garde);
+    const QString ou =
+        QStringLiteral("the focus is on ") + decrire(focus) + QStringLiteral(", kept as ") + decrire(garde);
 
     QStringList presses;
     QList<QMetaObject::Connection> liens;
     for (QAbstractButton* b : cadre->findChildren<QAbstractButton*>())
         if (b->objectName() != QLatin1String("Foc"))
-            liens.append(QObject::connect(b, &QAbstractButton::pressed, b, [&presses, b] { presses.append(decrire(b)); }));
+            liens.append(
+                QObject::connect(b, &QAbstractButton::pressed, b, [&presses, b] { presses.append(decrire(b)); }));
     const int boites = banc.d.messages->boites().size();
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return}) {
         QTest::keyClick(cadre->windowHandle(), touche);
@@ -91,7 +93,8 @@ void clavierSurFoc(Banc& banc, const Forme& fenetre)
     }
     for (const auto& l : liens)
         QObject::disconnect(l);
-    QVERIFY2(presses.isEmpty(), qPrintable(QStringLiteral("pressed: ") + presses.join(QStringLiteral(", ")) + QStringLiteral("; ") + ou));
+    QVERIFY2(presses.isEmpty(),
+             qPrintable(QStringLiteral("pressed: ") + presses.join(QStringLiteral(", ")) + QStringLiteral("; ") + ou));
     const auto& vues = banc.d.messages->boites();
     QVERIFY2(vues.size() == boites, qPrintable(vues.isEmpty() ? QString() : vues.last().texte));
     for (const QWidget* w : {garde.data(), focus.data()})
