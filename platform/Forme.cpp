@@ -3,6 +3,7 @@
 #include "platform/Palette.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +32,10 @@ protected:
     // Keys and mouse on the window itself reach its Form_ handlers here.
     bool event(QEvent* e) override
     {
+        // Sent before Qt gives the focus to the window's focus control, or
+        // to the first of its chain when it has none.
+        if (e->type() == QEvent::WindowActivate && isWindow())
+            Forme::rendreClavier(this);
         bool traite = true;
         Garde::executerAvec([&] { return forme_.codePlace(gestionnaire(e->type())); },
                             [&] { traite = QWidget::event(e); });
@@ -212,6 +217,11 @@ int Forme::boitesOuvertes() { return boitesOuvertesDuProgramme(); }
 Forme::BoiteOuverte::BoiteOuverte()
 {
     ++boitesOuvertesDuProgramme();
+    fenetreActive_ = QApplication::activeWindow();
+    if (fenetreActive_) {
+        focus_ = fenetreActive_->focusWidget();
+        fenetreFocus_ = focus_ ? de(focus_) : nullptr;
+    }
     if (pile().empty())
         return;
     Gestionnaire& g = pile().back();
@@ -228,6 +238,8 @@ Forme::BoiteOuverte::~BoiteOuverte()
     --boitesOuvertesDuProgramme();
     if (forme_)
         --forme_->boites_;
+    if (fenetreActive_)
+        apresBoite(fenetreActive_, focus_, fenetreFocus_);
 }
 
 int MinuterieForme::codePlace() const
@@ -309,6 +321,7 @@ void Forme::Load()
     charge_ = true;
     visible_ = false;
     enabled_ = true;
+    focusRetenu_ = nullptr;
     pointeur_ = PointeurDefaut;
     caption_.clear();
     fond_ = QColor();
@@ -365,8 +378,9 @@ void Forme::detruire()
     arreterMinuteries();
     charge_ = false;
     visible_ = false;
+    focusRetenu_ = nullptr;
     if (fenetre_) {
-        fenetre_->hide();
+        cacherFenetre();
         // The handler that unloads may be running inside one of these
         // controls: destroy them once it has returned.
         fenetre_->deleteLater();
@@ -400,16 +414,27 @@ void Forme::setVisible(bool visible)
         Load();
     }
     visible_ = visible;
-    fenetre_->setVisible(visible);
-    if (visible && cadre_)
+    if (!visible) {
+        cacherFenetre();
+        return;
+    }
+    fenetre_->setVisible(true);
+    if (cadre_) {
         fenetre_->raise();
+        rendreClavier(fenetre_->window());
+    }
 }
 
 void Forme::setEnabled(bool enabled)
 {
+    if (!enabled && enabled_ && fenetre_)
+        retenirFocus();
     enabled_ = enabled;
-    if (fenetre_)
-        fenetre_->setEnabled(enabled);
+    if (!fenetre_)
+        return;
+    fenetre_->setEnabled(enabled);
+    if (enabled)
+        rendreClavier(fenetre_->window());
 }
 
 void Forme::setCaption(const QString& caption)

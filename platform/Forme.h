@@ -91,6 +91,10 @@ public:
     bool Visible() const;
     void setVisible(bool visible);
     bool Enabled() const { return enabled_; }
+    // Disabled under a child window or a box, the window keeps its focus
+    // control; enabled again, it gives it back (or parks it on Foc) when
+    // nothing shown holds the keyboard: Qt would hand it to the first button
+    // of the tab order.
     void setEnabled(bool enabled);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -160,6 +164,8 @@ public:
     // of the window whose handler opened it are held until that handler
     // returns: a tick that falls due meanwhile runs right after it. The message and dialog services open every box
     // and dialog inside a BoiteOuverte.
+    // It also keeps the control that had the focus: when it closes, the
+    // focus goes back there, not to the next button (apresBoite).
     class BoiteOuverte {
     public:
         BoiteOuverte();
@@ -169,6 +175,9 @@ public:
 
     private:
         Forme* forme_ = nullptr;
+        QPointer<QWidget> fenetreActive_;
+        QPointer<QWidget> focus_;
+        Forme* fenetreFocus_ = nullptr;
     };
     // The window whose handler runs innermost, if any.
     static Forme* enCours();
@@ -179,6 +188,11 @@ public:
     bool sousBoite() const { return boites_ > 0; }
     // Boxes and dialogs open in the program.
     static int boitesOuvertes();
+    // When the focus of a top-level is lost, or on a window that no longer
+    // takes the keyboard, the window in front takes it back (rendreFocus).
+    // Run when a window is enabled, shown or hidden, when a box closes and
+    // when the desktop activates a top-level.
+    static void rendreClavier(QWidget* fenetreHaute);
 
     // Called by the outer widget.
     void geometrieChangeeParUtilisateur(const QRect& pixels);
@@ -212,6 +226,26 @@ private:
     Forme* filleDevant() const;
     // Stops the timers and destroys the controls: the end of an unload.
     void detruire();
+    // Keyboard focus (Forme_Focus.cpp). The focus control this window had
+    // when it was disabled, given back when it takes the keyboard again.
+    QPointer<QWidget> focusRetenu_;
+    void retenirFocus();
+    // Loaded, shown, enabled and not on its way out.
+    bool prendClavier() const;
+    // The window of this top-level that the keyboard belongs to: the shown
+    // child highest in the frame that takes it, else this one.
+    Forme* fenetreClavier();
+    // The focus goes back where it was before the window was disabled, or
+    // to its Foc, or to the window itself: never to the first button.
+    void rendreFocus();
+    // Hides the outer widget; a focus inside it goes to the window that
+    // takes the keyboard next, not to the next button of the chain.
+    void cacherFenetre();
+    // The control a top-level gives the keyboard to when it is activated
+    // may stay there: shown, enabled, in a window that takes the keyboard.
+    static bool focusValable(const QWidget* w);
+    // A box has closed: avant had the focus of fenetreActive when it opened.
+    static void apresBoite(QWidget* fenetreActive, QWidget* avant, Forme* fenetreAvant);
     std::vector<Forme*> filles_;
     void appliquerGeometrie();
     void appliquerBordure();
