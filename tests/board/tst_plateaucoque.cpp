@@ -194,21 +194,24 @@ void TestPlateauCoque::optionsIllisiblesAuDepart_data()
 {
     QTest::addColumn<int>("erreur");
     QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QString>("cause");
     const QByteArray joueur = "Quest=5\r\nSonYN=0\r\nNomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\nMinut=0\r\nDuree=60\r\n"
                               "ArretQG=1\r\nAide=2\r\nVitesse=1\r\n";
-    QTest::newRow("no permission") << int(EACCES) << joueur;
-    QTest::newRow("I/O error") << int(EIO) << joueur;
+    QTest::newRow("no permission") << int(EACCES) << joueur << "Permission refusée";
+    QTest::newRow("I/O error") << int(EIO) << joueur << "Erreur d'entrée/sortie de périphérique";
     // A damaged content is not the same: defaults, and written over.
-    QTest::newRow("nine lines") << 0 << joueur.left(joueur.lastIndexOf("Vitesse"));
+    QTest::newRow("nine lines") << 0 << joueur.left(joueur.lastIndexOf("Vitesse")) << QString();
 }
 
 // "option.ret" is there but could not be read at start: the game plays on
 // the defaults and, at the closing, leaves the file as it is (even if it
-// could be read by then) and says the options were not saved.
+// could be read by then) and says the options were not saved, with the
+// cause seen at start.
 void TestPlateauCoque::optionsIllisiblesAuDepart()
 {
     QFETCH(int, erreur);
     QFETCH(QByteArray, avant);
+    QFETCH(QString, cause);
     Banc banc;
     banc.ecrireFichier("option.ret", avant);
     Fichiers::injecterErreurLecture(
@@ -217,8 +220,7 @@ void TestPlateauCoque::optionsIllisiblesAuDepart()
     Fichiers::injecterErreurLecture({});
     QCOMPARE(banc.E().Aide, 1); // the default; the file says 2
     if (erreur)
-        banc.d.messages->prevoir(ServiceMessages::OK,
-                                 QStringLiteral("« option.ret ».\r\n\r\nErreur d'accès au chemin ou au fichier"));
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("« option.ret ».\r\n\r\n") + cause);
     fermer(banc, ImageFermer);
     QCOMPARE(banc.lireFichier("option.ret"), erreur ? avant : OptionsAttendues);
     // The positions are another store: written as usual.
