@@ -2,6 +2,7 @@
 #include "core/Fichiers.h"
 #include "play/FrmDetailScor.h"
 #include "platform/ErreurExecution.h"
+#include "platform/ReglagesFichier.h"
 #include "shell/Frm2Dem.h"
 #include "shell/FrmErr.h"
 #include "shell/Modale1.h"
@@ -75,6 +76,8 @@ private slots:
     void optionsIllisiblesAuDepart_data();
     void optionsIllisiblesAuDepart();
     void positionsNonEcrites();
+    void magasinIllisibleAuDepart_data();
+    void magasinIllisibleAuDepart();
     void bureauRefuseSousUneFenetre();
     void accueilEtQuizzParLeBureau();
     void imageFermer();
@@ -244,6 +247,39 @@ void TestPlateauCoque::positionsNonEcrites()
     banc.horloge->advance(500);
     QCOMPARE(banc.d.fin->fins, 1);
     QVERIFY(!banc.prog->frmErr().Charge());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::magasinIllisibleAuDepart_data()
+{
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no permission") << int(EACCES) << "Permission refusée";
+    QTest::newRow("I/O error") << int(EIO) << "Erreur d'entrée/sortie de périphérique";
+}
+
+// The settings store on disk could not be read at its first read: at the
+// closing it is left as it is, and the message gives the cause seen then.
+void TestPlateauCoque::magasinIllisibleAuDepart()
+{
+    QFETCH(int, erreur);
+    QFETCH(QString, cause);
+    Banc banc;
+    ouvrirPlateau(banc);
+    const QByteArray avant = "[Lance]\nQuest1=9:9:9:9:9:9\n";
+    banc.ecrireFichier("DirSav.ini", avant);
+    const QString ini = banc.chemin("DirSav.ini");
+    banc.d.reglages = nullptr; // the double goes: the store is the real one
+    banc.prog->services.reglages = std::make_unique<ReglagesFichier>(ini);
+    Fichiers::injecterErreurLecture([=](const QString& chemin) { return chemin == ini ? erreur : 0; });
+    QCOMPARE(banc.prog->services.reglages->lire("Lance", "Quest1", "rien"), QString("rien"));
+    Fichiers::injecterErreurLecture({});
+    banc.d.messages->prevoir(ServiceMessages::OK,
+                             QStringLiteral("positions des questions n'ont pas pu être enregistrées.\r\n\r\n") + cause);
+    fermer(banc, ImageFermer);
+    QCOMPARE(banc.lireFichier("DirSav.ini"), avant);
+    banc.horloge->advance(500);
+    QCOMPARE(banc.d.fin->fins, 1);
     QVERIFY(banc.messagesEnOrdre());
 }
 
