@@ -254,7 +254,7 @@ void FrmCJeu::ecrireReglages()
     // content is unknown, the player's options may all be in it.
     bool ecrit = false;
     if (prog.optionsIllisibles)
-        raison = ErreurExecution(ErreurExecution::ErreurAccesChemin).TexteErreur();
+        raison = prog.optionsIllisibles->TexteErreur();
     else
         ecrit = FichierOptions::essayerEcrireFichier(E, &raison);
     if (!ecrit) {

@@ -29,9 +29,13 @@ QRectF twips(const QWidget* w)
 // them would break the options file on the next start.
 // With fichiers8Bits, a character the game's files cannot hold (they are
 // Windows-1252) is refused too: the box shows only what comes back.
+// A length limit counts what is left after that, so it is checked here
+// rather than by the box's maxLength, which cuts a paste before the
+// dropping and counts an emoji as two.
 class UneLigne : public QValidator {
 public:
-    explicit UneLigne(QObject* parent, bool fichiers8Bits = false) : QValidator(parent), fichiers8Bits_(fichiers8Bits)
+    explicit UneLigne(QObject* parent, bool fichiers8Bits = false, int longueurMax = 0)
+        : QValidator(parent), fichiers8Bits_(fichiers8Bits), longueurMax_(longueurMax)
     {
     }
     State validate(QString& texte, int& curseur) const override
@@ -54,11 +58,22 @@ public:
             }
         }
         curseur = std::min(curseur, int(texte.size()));
+        if (longueurMax_ > 0 && texte.size() > longueurMax_) {
+            // The cursor ends what was just typed or pasted: the excess goes
+            // from there, so a ninth key does nothing and a paste keeps its
+            // start. Every character left is one UTF-16 unit (code page only).
+            const qsizetype trop = texte.size() - longueurMax_;
+            const qsizetype avant = std::min<qsizetype>(trop, curseur);
+            texte.remove(curseur - avant, avant);
+            curseur -= int(avant);
+            texte.truncate(longueurMax_);
+        }
         return Acceptable;
     }
 
 private:
     bool fichiers8Bits_;
+    int longueurMax_;
 };
 
 template <typename T>
@@ -229,11 +244,11 @@ QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, floa
     return t;
 }
 
-void texteDeFichier(QLineEdit* t)
+void texteDeFichier(QLineEdit* t, int longueurMax)
 {
     const QString texte = t->text();
     delete t->validator();
-    t->setValidator(new UneLigne(t, true));
+    t->setValidator(new UneLigne(t, true, longueurMax));
     t->setText(texte);
 }
 

@@ -61,8 +61,10 @@ QFrame* Cadre(QWidget* parent, const QString& nom, float left, float top, float 
 QLineEdit* Texte(QWidget* parent, const QString& nom, const QString& texte, float left, float top, float width,
                  float height);
 // The box takes only what the game's 8-bit files can hold: a character
-// without a Windows-1252 byte is refused, typed or pasted.
-void texteDeFichier(QLineEdit* t);
+// without a Windows-1252 byte is refused, typed or pasted. With longueurMax,
+// the box keeps that many of those characters: the others are dropped
+// first, then a paste is cut. (Not the box's maxLength, which cuts first.)
+void texteDeFichier(QLineEdit* t, int longueurMax = 0);
 QPlainTextEdit* TexteMultiligne(QWidget* parent, const QString& nom, float left, float top, float width,
                                 float height);
 QRadioButton* Option(QWidget* parent, const QString& nom, const QString& caption, float left, float top,

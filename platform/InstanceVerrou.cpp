@@ -1,4 +1,5 @@
 #include "platform/InstanceVerrou.h"
+#include "core/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr qint64 TailleLue = 4096; // a pid, a name and a host: far less
+const char NomVerrou[] = "tolvane.lock";
 
 bool memeFichier(const struct stat& a, const struct stat& b)
 {
@@ -78,28 +81,146 @@ bool mettreDeCote(const QByteArray& chemin, const struct stat& st)
 
 enum class Issue { Tenu, ParUneCopie, Impossible, Encore };
 
-// One attempt at taking the lock at chemin; Encore when the name changed
-// under us (another copy starting at the same moment) and it is worth a
-// new look.
-Issue essayer(const QByteArray& chemin, int& fdTenu)
+// The folder's own flock() while a name under it is replaced: two copies
+// that judged the same old file replaceable take turns, and the second finds
+// the name changed. A copy holds it for a look and a rename: a busy folder
+// is tried again a while, giving the processor to the holder, never waited
+// on (anyone who may read the folder could hold it). A folder that cannot
+// be opened or locked goes without.
+class VerrouDossier {
+public:
+    explicit VerrouDossier(const QByteArray& dossier)
+        : fd_(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            return;
+        for (int essai = 0; essai < 1000; ++essai) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            sched_yield();
+        }
+        occupe_ = true;
+    }
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+    ~VerrouDossier()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // Another copy is replacing a name right now: worth a new look.
+    bool occupe() const { return occupe_; }
+
+private:
+    int fd_;
+    bool occupe_ = false;
+};
+
+// Whether the name still shows what was judged. A file we do not hold open
+// can go and its inode number come back at once for a new file, so the
+// kind and the change time must match too.
+bool montreEncore(const QByteArray& chemin, const struct stat& vu)
 {
     struct stat st {};
+    return ::lstat(chemin.constData(), &st) == 0 && memeFichier(st, vu) && st.st_mode == vu.st_mode &&
+           st.st_ctim.tv_sec == vu.st_ctim.tv_sec && st.st_ctim.tv_nsec == vu.st_ctim.tv_nsec;
+}
+
+void ecrireQui(int fd)
+{
+    const QByteArray texte = QByteArray::number(qint64(::getpid())) + "\ntolvane\n" +
+                             QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, texte.constData(), size_t(texte.size()), 0) != texte.size()) {
+        // Held all the same: the flock() is what a second copy meets.
+    }
+}
+
+// Puts a new file of our own under the name in place of the file vu, which
+// no copy holds: made beside ("tolvane.lock.<6>.tmp", as the file writer
+// names its temporaries), locked and written, then renamed over the name.
+// The old file's bytes are never touched.
+Issue remplacer(const QByteArray& chemin, const QByteArray& dossier, const struct stat& vu, int& fdTenu)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray provisoire;
     int fd = -1;
+    for (int essai = 0; essai < 10 && fd < 0; ++essai) {
+        QByteArray hasard(6, '0');
+        for (char& c : hasard)
+            c = alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)];
+        provisoire = chemin + '.' + hasard + ".tmp";
+        fd = ::open(provisoire.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return Issue::Impossible;
+    }
+    if (fd < 0)
+        return Issue::Impossible;
+    // Nobody else knows this file yet; a file system without flock() has
+    // only the words.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    ecrireQui(fd);
+    Issue issue = Issue::Encore;
+    {
+        const VerrouDossier garde(dossier);
+        if (!garde.occupe() && montreEncore(chemin, vu))
+            issue = ::rename(provisoire.constData(), chemin.constData()) == 0 ? Issue::Tenu : Issue::Impossible;
+    }
+    struct stat ouvert {};
+    if (issue == Issue::Tenu && ::fstat(fd, &ouvert) == 0 && montreEncore(chemin, ouvert)) {
+        fdTenu = fd;
+        return Issue::Tenu;
+    }
+    if (issue != Issue::Tenu)
+        ::unlink(provisoire.constData());
+    ::close(fd);
+    return issue == Issue::Impossible ? Issue::Impossible : Issue::Encore;
+}
+
+// One attempt at taking the lock at chemin; Encore when the name changed
+// under us (another copy starting at the same moment) and it is worth a
+// new look. Only a file this attempt created itself is written: whatever
+// stood under the name before (a link to someone's file, another user's
+// lock) is at most opened for reading, to learn whether a copy holds it.
+Issue essayer(const QByteArray& chemin, const QByteArray& dossier, int& fdTenu)
+{
+    struct stat st {};
     if (::lstat(chemin.constData(), &st) != 0) {
         if (errno != ENOENT)
             return Issue::Impossible;
-        fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
             return errno == EEXIST ? Issue::Encore : Issue::Impossible;
-    } else if (!S_ISREG(st.st_mode)) {
+        struct stat ouvert {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd); // found and held by a copy between our create and our flock
+            return Issue::Encore;
+        }
+        if (::fstat(fd, &ouvert) != 0 || !montreEncore(chemin, ouvert)) {
+            ::close(fd);
+            return Issue::Encore;
+        }
+        ecrireQui(fd);
+        fdTenu = fd;
+        return Issue::Tenu;
+    }
+    if (!S_ISREG(st.st_mode)) {
         // Never opened: a FIFO would block, /dev/zero would never end.
+        const VerrouDossier garde(dossier);
+        if (garde.occupe() || !montreEncore(chemin, st))
+            return Issue::Encore;
         return mettreDeCote(chemin, st) ? Issue::Encore : Issue::Impossible;
-    } else {
-        fd = ::open(chemin.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0 && errno == EACCES)
-            fd = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return errno == ENOENT || errno == ELOOP ? Issue::Encore : Issue::Impossible;
+    }
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP)
+            return Issue::Encore;
+        // Another user's lock that we may not even read: no copy of ours
+        // can hold it (each would have replaced it too).
+        if (errno == EACCES || errno == EPERM)
+            return remplacer(chemin, dossier, st, fdTenu);
+        return Issue::Impossible;
     }
     struct stat ouvert {};
     if (::fstat(fd, &ouvert) != 0 || !S_ISREG(ouvert.st_mode)) {
@@ -122,18 +243,21 @@ Issue essayer(const QByteArray& chemin, int& fdTenu)
             return Issue::ParUneCopie;
         }
     }
-    // Ours, unless the name was given to another file meanwhile.
-    if (::lstat(chemin.constData(), &st) != 0 || !memeFichier(st, ouvert)) {
+    if (!montreEncore(chemin, ouvert)) {
         ::close(fd);
         return Issue::Encore;
     }
-    const QByteArray texte = QByteArray::number(qint64(::getpid())) + "\ntolvane\n" +
-                             QSysInfo::machineHostName().toUtf8() + '\n';
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, texte.constData(), size_t(texte.size()), 0) != texte.size()) {
-        // Held all the same: the flock() is what a second copy meets.
+    // Nobody holds it. The old file stays locked by us while the name gets
+    // a new one, so a copy starting now meets a held lock either way.
+    const Issue issue = remplacer(chemin, dossier, ouvert, fdTenu);
+    if (issue == Issue::Impossible) {
+        // No new file can be made beside it: held unwritten, the old one
+        // still stops a second copy.
+        fdTenu = fd;
+        return Issue::Tenu;
     }
-    fdTenu = fd;
-    return Issue::Tenu;
+    ::close(fd);
+    return issue;
 }
 
 // The user's runtime folder, where every copy of this user looks. Without
@@ -177,13 +301,17 @@ bool InstanceVerrou::autreInstanceLancee()
         return autre_;
     decide_ = true;
     const QString dossier = dossier_.isEmpty() ? dossierDExecution() : dossier_;
-    chemin_ = QDir(dossier).filePath(QStringLiteral("tolvane.lock"));
+    chemin_ = QDir(dossier).filePath(QString::fromLatin1(NomVerrou));
     const QByteArray chemin = QFile::encodeName(chemin_);
-    // A few new looks cover a copy starting at the same moment; past them
-    // the game starts without a lock rather than not at all.
-    for (int essai = 0; essai < 8; ++essai) {
-        switch (essayer(chemin, fd_)) {
+    // New looks cover copies starting at the same moment (each one that
+    // changes the name costs the others a look); past them the game starts
+    // without a lock rather than not at all.
+    for (int essai = 0; essai < 64; ++essai) {
+        switch (essayer(chemin, QFile::encodeName(dossier), fd_)) {
         case Issue::Tenu:
+            // What a copy killed while replacing the name left beside it:
+            // no other copy can be replacing it now that we hold it.
+            Fichiers::nettoyerProvisoires(dossier, {QString::fromLatin1(NomVerrou)});
             return autre_ = false;
         case Issue::ParUneCopie:
             return autre_ = true;

@@ -9,8 +9,11 @@
 // names the process (pid, program, host; the layout QLockFile writes).
 // Only a lock that a running copy holds stops the start. The lock is only
 // ever opened as a regular file, without waiting: anything else found under
-// its name (a FIFO, a link, a folder, a device) is set aside and replaced,
-// and a file nobody holds, whatever it says, is taken over. A lock that
+// its name (a FIFO, a link, a folder, a device) is set aside and replaced.
+// A regular file is opened for reading only, to learn whether a copy holds
+// it; nobody holding it, whatever it says, it is replaced by a new file of
+// ours, written beside and renamed over the name, so a hard link to some
+// other file or another user's lock is never written through. A lock that
 // cannot be made at all (a full or unwritable folder) lets the game start
 // without one.
 class InstanceVerrou : public ServiceInstance {

@@ -18,10 +18,10 @@ QString ReglagesFichier::cheminUtilisateur()
            QStringLiteral("/Tolvane/DirSav.ini");
 }
 
-Fichiers::Lecture ReglagesFichier::relire(ReglagesIni::Table& table) const
+Fichiers::Lecture ReglagesFichier::relire(ReglagesIni::Table& table, int* cause) const
 {
     QByteArray octets;
-    const Fichiers::Lecture lecture = Fichiers::lire(chemin_, TailleMax, octets);
+    const Fichiers::Lecture lecture = Fichiers::lire(chemin_, TailleMax, octets, cause);
     if (lecture == Fichiers::Lecture::Ok)
         table = ReglagesIni::lire(octets);
     return lecture;
@@ -35,7 +35,11 @@ void ReglagesFichier::charger()
     // The first read comes after the single-instance check of the start-up:
     // no write of ours can be under way.
     nettoyer();
-    illisible_ = relire(table_) == Fichiers::Lecture::Illisible;
+    int cause = 0;
+    const Fichiers::Lecture lecture = relire(table_, &cause);
+    illisible_ = lecture == Fichiers::Lecture::Illisible;
+    if (illisible_)
+        raisonIllisible_ = Fichiers::erreurLecture(lecture, cause).TexteErreur();
 }
 
 // What a killed write left: our own temporaries, and the lock file the
@@ -71,7 +75,7 @@ bool ReglagesFichier::ecrire(const QString& section, const QString& cle, const Q
     // A store that could not be read at all is left as it is for the run:
     // its keys are unknown, and a write would drop them.
     if (illisible_) {
-        raison_.clear();
+        raison_ = raisonIllisible_;
         return false;
     }
     // Changes made to the store since it was read are kept; a store that

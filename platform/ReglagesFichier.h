@@ -11,7 +11,8 @@
 // through the atomic writer, keeping every key it holds; when it cannot be
 // read, the keys it held when it last could are written back. A store that
 // is there but could not be read at first (no permission, an I/O error) is
-// never written in that run: every write fails and the file stays as it is.
+// never written in that run: every write fails, giving the cause seen then,
+// and the file stays as it is.
 class ReglagesFichier : public MagasinReglages {
 public:
     static constexpr qint64 TailleMax = 1 << 20;
@@ -26,12 +27,13 @@ public:
 
 private:
     void charger();
-    Fichiers::Lecture relire(ReglagesIni::Table& table) const;
+    Fichiers::Lecture relire(ReglagesIni::Table& table, int* cause = nullptr) const;
     void nettoyer() const;
 
     QString chemin_;
     bool charge_ = false;
     bool illisible_ = false;
+    QString raisonIllisible_; // the cause of the first read, when illisible_
     ReglagesIni::Table table_;
     QString raison_;
 };

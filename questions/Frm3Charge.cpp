@@ -1,6 +1,7 @@
 #include "questions/Frm3Charge.h"
 
 #include "board/FrmCJeu.h"
+#include "core/Fichiers.h"
 #include "platform/Controles.h"
 #include "platform/ErreurExecution.h"
 #include "platform/Palette.h"
@@ -82,8 +83,11 @@ void Frm3Charge::TimDeb_Timer()
         // by side: its switch is finished (or undone) before any is read.
         if (BasculeQuestions::enSuspens(E.DossierProgramme)) {
             BasculeQuestions::Compte compte;
+            // The number says what the system refused (an I/O error, a
+            // permission), the text what was left undone.
             if (!BasculeQuestions::reprendre(E.DossierProgramme, compte))
-                throw ErreurExecution(ErreurExecution::ErreurAccesChemin,
+                throw ErreurExecution(compte.cause ? Fichiers::erreurSysteme(compte.cause).NumeroErreur()
+                                                   : int(ErreurExecution::ErreurAccesChemin),
                                       QStringLiteral("Remplacement des questionnaires inachevé"));
         }
         fichier_.ouvrir(E.cheminProgramme(FichierQuestions::nomFichier(E.Questionnaire)));

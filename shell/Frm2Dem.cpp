@@ -115,9 +115,8 @@ QFrame* cadreReglage(QWidget* parent, const QString& nom, float left, float top,
 QLineEdit* boiteNom(QWidget* cadre, const QString& nom, float left, float top)
 {
     QLineEdit* t = Controle::Texte(cadre, nom, QString(), left, top, 1800, 360);
-    t->setMaxLength(LongueurNom);
     // The name goes to the options file and the saved games as it shows here.
-    Controle::texteDeFichier(t);
+    Controle::texteDeFichier(t, LongueurNom);
     Controle::setFont(t, 9, true);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, Palette::blanc());

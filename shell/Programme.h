@@ -1,11 +1,12 @@
 #pragma once
+#include "core/ErreurExecution.h"
 #include "core/EtatPartage.h"
 #include "platform/Horloge.h"
 #include "platform/Services.h"
 
 #include <memory>
+#include <optional>
 
-class ErreurExecution;
 class Frm1Dem;
 class Modale1;
 class Frm2Dem;
@@ -36,8 +37,9 @@ public:
     EtatPartage etat;
     Services services;
     // "option.ret" was there at start but could not be read: the run plays
-    // on the defaults and leaves the file as it is.
-    bool optionsIllisibles = false;
+    // on the defaults and leaves the file as it is. The cause seen then is
+    // the one the closing gives.
+    std::optional<ErreurExecution> optionsIllisibles;
     Horloge& horloge() { return *horloge_; }
 
     // Start-up: loads the start-up window.

@@ -49,6 +49,13 @@ QByteArray natif(const QString& chemin) { return QFile::encodeName(chemin); }
 
 QString raison(int erreur) { return QString::fromLocal8Bit(std::strerror(erreur)); }
 
+// The first system cause met stays the one the game names.
+void retenirCause(Compte& compte, int erreur)
+{
+    if (compte.cause == 0)
+        compte.cause = erreur;
+}
+
 bool existe(const QString& chemin)
 {
     struct stat st;
@@ -168,10 +175,12 @@ struct Journal {
     Etats etats;
 };
 
-std::optional<Journal> lireJournal(const Dossier& d)
+// cause gets the system's error number when the journal could not be read.
+std::optional<Journal> lireJournal(const Dossier& d, int& cause)
 {
     QByteArray octets;
-    if (Fichiers::lire(d.journal(), 4096, octets) != Fichiers::Lecture::Ok)
+    cause = 0;
+    if (Fichiers::lire(d.journal(), 4096, octets, &cause) != Fichiers::Lecture::Ok)
         return std::nullopt;
     const QList<QByteArray> lignes = octets.split('\n');
     if (lignes.size() < 7 || (lignes[0] != Bascule && lignes[0] != Retour))
@@ -250,6 +259,7 @@ bool defaire(const Dossier& d, const Etats& etats, Compte& compte)
         }
         if (!ok) {
             const int erreur = errno;
+            retenirCause(compte, erreur);
             compte.erreurs << QStringLiteral("%1 : ancien fichier impossible à remettre (%2) ; le dossier mêle "
                                              "anciens et nouveaux questionnaires jusqu'à la prochaine exécution "
                                              "de l'outil, qui finira de remettre les anciens.")
@@ -278,6 +288,7 @@ bool basculer(const Dossier& d, const Etats& etats, Compte& compte)
         if (autoriser(Operation::Renommage, e.nom) && renommer(d.nouveau(e.nom), d.fichier(e.nom)))
             continue;
         const int erreur = errno;
+        retenirCause(compte, erreur);
         compte.erreurs << QStringLiteral("%1 : remplacement impossible (%2).").arg(d.fichier(e.nom), raison(erreur));
         // The journal must say "retour" before the first old file comes
         // back: a run that stops half way then goes on undoing, never on
@@ -300,8 +311,10 @@ bool reprendreSansArret(const Dossier& d, Compte& compte)
         nettoyerRestes(d, compte);
         return true;
     }
-    const std::optional<Journal> j = lireJournal(d);
+    int cause = 0;
+    const std::optional<Journal> j = lireJournal(d, cause);
     if (!j) {
+        retenirCause(compte, cause);
         compte.erreurs << QStringLiteral("%1 : journal de bascule illisible ; vérifiez les six questionnaires du "
                                          "dossier avant de le supprimer.")
                               .arg(d.journal());

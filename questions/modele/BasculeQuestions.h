@@ -27,6 +27,9 @@ inline constexpr const char* NomJournal = "Questionnaires.bascule";
 struct Compte {
     QStringList erreurs;
     QStringList avertissements;
+    // The system's error number behind the first error that had one
+    // (errno), 0 when none did: the game names that cause.
+    int cause = 0;
 };
 
 // Installs the six contents as the six files of questionnaires 1 to 6 of the

@@ -109,13 +109,17 @@ bool lire(EtatPartage& e, const QByteArray& contenu)
     return true;
 }
 
-bool lireFichier(EtatPartage& e, bool* illisible)
+bool lireFichier(EtatPartage& e, std::optional<ErreurExecution>* illisible)
 {
     QByteArray contenu;
+    int cause = 0;
     const Fichiers::Lecture lecture =
-        Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu);
-    if (illisible)
-        *illisible = lecture == Fichiers::Lecture::Illisible;
+        Fichiers::lire(e.cheminProgramme(QString::fromLatin1(NomFichier)), TailleMaximale, contenu, &cause);
+    if (illisible) {
+        illisible->reset();
+        if (lecture == Fichiers::Lecture::Illisible)
+            illisible->emplace(Fichiers::erreurLecture(lecture, cause));
+    }
     if (lecture != Fichiers::Lecture::Ok) {
         defauts(e);
         return false;

@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+class ErreurExecution;
 struct EtatPartage;
 class MagasinReglages;
 
@@ -25,9 +27,9 @@ bool lire(EtatPartage& etat, const QByteArray& contenu);
 // Reads the file of the program folder; a missing file, or anything but a
 // regular file of at most TailleMaximale bytes, gives the defaults. A file
 // that is there but could not be read (no permission, an I/O error) gives
-// the defaults too and sets illisible: its content is unknown, so it is not
-// the game's to rewrite.
-bool lireFichier(EtatPartage& etat, bool* illisible = nullptr);
+// the defaults too and puts the system's cause in illisible (emptied
+// otherwise): its content is unknown, so it is not the game's to rewrite.
+bool lireFichier(EtatPartage& etat, std::optional<ErreurExecution>* illisible = nullptr);
 // The file's content for the current fields (Windows-1252, CR LF).
 QByteArray composer(const EtatPartage& etat);
 // Writes the file of the program folder whole, or not at all: on any

@@ -2,6 +2,7 @@
 #include "core/Fichiers.h"
 #include "play/FrmDetailScor.h"
 #include "platform/ErreurExecution.h"
+#include "platform/ReglagesFichier.h"
 #include "shell/Frm2Dem.h"
 #include "shell/FrmErr.h"
 #include "shell/Modale1.h"
@@ -75,6 +76,8 @@ private slots:
     void optionsIllisiblesAuDepart_data();
     void optionsIllisiblesAuDepart();
     void positionsNonEcrites();
+    void magasinIllisibleAuDepart_data();
+    void magasinIllisibleAuDepart();
     void bureauRefuseSousUneFenetre();
     void accueilEtQuizzParLeBureau();
     void imageFermer();
@@ -194,21 +197,24 @@ void TestPlateauCoque::optionsIllisiblesAuDepart_data()
 {
     QTest::addColumn<int>("erreur");
     QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QString>("cause");
     const QByteArray joueur = "Quest=5\r\nSonYN=0\r\nNomJ1=Ana\r\nNomJ2=Bo\r\nNomJ3=Cyd\r\nMinut=0\r\nDuree=60\r\n"
                               "ArretQG=1\r\nAide=2\r\nVitesse=1\r\n";
-    QTest::newRow("no permission") << int(EACCES) << joueur;
-    QTest::newRow("I/O error") << int(EIO) << joueur;
+    QTest::newRow("no permission") << int(EACCES) << joueur << "Permission refusée";
+    QTest::newRow("I/O error") << int(EIO) << joueur << "Erreur d'entrée/sortie de périphérique";
     // A damaged content is not the same: defaults, and written over.
-    QTest::newRow("nine lines") << 0 << joueur.left(joueur.lastIndexOf("Vitesse"));
+    QTest::newRow("nine lines") << 0 << joueur.left(joueur.lastIndexOf("Vitesse")) << QString();
 }
 
 // "option.ret" is there but could not be read at start: the game plays on
 // the defaults and, at the closing, leaves the file as it is (even if it
-// could be read by then) and says the options were not saved.
+// could be read by then) and says the options were not saved, with the
+// cause seen at start.
 void TestPlateauCoque::optionsIllisiblesAuDepart()
 {
     QFETCH(int, erreur);
     QFETCH(QByteArray, avant);
+    QFETCH(QString, cause);
     Banc banc;
     banc.ecrireFichier("option.ret", avant);
     Fichiers::injecterErreurLecture(
@@ -217,8 +223,7 @@ void TestPlateauCoque::optionsIllisiblesAuDepart()
     Fichiers::injecterErreurLecture({});
     QCOMPARE(banc.E().Aide, 1); // the default; the file says 2
     if (erreur)
-        banc.d.messages->prevoir(ServiceMessages::OK,
-                                 QStringLiteral("« option.ret ».\r\n\r\nErreur d'accès au chemin ou au fichier"));
+        banc.d.messages->prevoir(ServiceMessages::OK, QStringLiteral("« option.ret ».\r\n\r\n") + cause);
     fermer(banc, ImageFermer);
     QCOMPARE(banc.lireFichier("option.ret"), erreur ? avant : OptionsAttendues);
     // The positions are another store: written as usual.
@@ -242,6 +247,39 @@ void TestPlateauCoque::positionsNonEcrites()
     banc.horloge->advance(500);
     QCOMPARE(banc.d.fin->fins, 1);
     QVERIFY(!banc.prog->frmErr().Charge());
+    QVERIFY(banc.messagesEnOrdre());
+}
+
+void TestPlateauCoque::magasinIllisibleAuDepart_data()
+{
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no permission") << int(EACCES) << "Permission refusée";
+    QTest::newRow("I/O error") << int(EIO) << "Erreur d'entrée/sortie de périphérique";
+}
+
+// The settings store on disk could not be read at its first read: at the
+// closing it is left as it is, and the message gives the cause seen then.
+void TestPlateauCoque::magasinIllisibleAuDepart()
+{
+    QFETCH(int, erreur);
+    QFETCH(QString, cause);
+    Banc banc;
+    ouvrirPlateau(banc);
+    const QByteArray avant = "[Lance]\nQuest1=9:9:9:9:9:9\n";
+    banc.ecrireFichier("DirSav.ini", avant);
+    const QString ini = banc.chemin("DirSav.ini");
+    banc.d.reglages = nullptr; // the double goes: the store is the real one
+    banc.prog->services.reglages = std::make_unique<ReglagesFichier>(ini);
+    Fichiers::injecterErreurLecture([=](const QString& chemin) { return chemin == ini ? erreur : 0; });
+    QCOMPARE(banc.prog->services.reglages->lire("Lance", "Quest1", "rien"), QString("rien"));
+    Fichiers::injecterErreurLecture({});
+    banc.d.messages->prevoir(ServiceMessages::OK,
+                             QStringLiteral("positions des questions n'ont pas pu être enregistrées.\r\n\r\n") + cause);
+    fermer(banc, ImageFermer);
+    QCOMPARE(banc.lireFichier("DirSav.ini"), avant);
+    banc.horloge->advance(500);
+    QCOMPARE(banc.d.fin->fins, 1);
     QVERIFY(banc.messagesEnOrdre());
 }
 

@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
+#include <vector>
 
 // The single-instance check: only a copy that is running stops the start;
 // a lock that cannot be made lets the game start; whatever else stands
@@ -26,6 +29,10 @@ private slots:
     void verrouAbandonne();
     void verrouAbime_data();
     void verrouAbime();
+    void verrouDUnAutreUtilisateur_data();
+    void verrouDUnAutreUtilisateur();
+    void copiesSimultanees_data();
+    void copiesSimultanees();
     void dossierDExecutionDeLUtilisateur();
     void sansDossierDExecution_data();
     void sansDossierDExecution();
@@ -115,12 +122,15 @@ void TestInstance::verrouAbandonne()
 
 namespace {
 
-// A second copy of the program, in a process of its own: a child that
-// takes the lock and keeps it until told to end.
+// A second copy of the program, in a process of its own (run as the user
+// uid when given): a child that checks for another copy, and keeps the lock
+// it took until told to end.
 struct AutreCopie {
     pid_t pid = -1;
     int fin = -1;
-    explicit AutreCopie(const QString& dossier)
+    char reponse = 0; // 'o' the lock taken, 'n' another copy runs, 'e' no such user
+    bool tient() const { return reponse == 'o'; }
+    explicit AutreCopie(const QString& dossier, uid_t uid = uid_t(-1))
     {
         int pret[2], attente[2];
         if (::pipe(pret) != 0 || ::pipe(attente) != 0)
@@ -129,19 +139,23 @@ struct AutreCopie {
         if (pid == 0) {
             ::close(pret[0]);
             ::close(attente[1]);
-            InstanceVerrou copie(dossier);
-            const char reponse = copie.autreInstanceLancee() ? 'n' : 'o';
-            (void)!::write(pret[1], &reponse, 1);
-            char c;
-            (void)!::read(attente[0], &c, 1); // until the test closes its end
+            char r = 'e';
+            if (uid == uid_t(-1) || (::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0)) {
+                InstanceVerrou copie(dossier);
+                r = copie.autreInstanceLancee() ? 'n' : 'o';
+                (void)!::write(pret[1], &r, 1);
+                char c;
+                (void)!::read(attente[0], &c, 1); // until the test closes its end
+                ::_exit(0);
+            }
+            (void)!::write(pret[1], &r, 1);
             ::_exit(0);
         }
         ::close(pret[1]);
         ::close(attente[0]);
         fin = attente[1];
-        char reponse = 0;
-        if (::read(pret[0], &reponse, 1) != 1 || reponse != 'o')
-            pid = -1;
+        if (::read(pret[0], &reponse, 1) != 1)
+            reponse = 0;
         ::close(pret[0]);
     }
     // Ends it; the lock stays behind, naming a process that is gone.
@@ -150,8 +164,12 @@ struct AutreCopie {
         if (fin >= 0)
             ::close(fin);
         fin = -1;
-        if (pid > 0)
+        // A copy forked later holds this pipe's end too: the signal ends it
+        // all the same.
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
+        }
         pid = -1;
     }
     ~AutreCopie() { terminer(); }
@@ -207,6 +225,9 @@ void TestInstance::verrouAbime_data()
     QTest::newRow("link to /dev/zero") << "lien zero" << false;
     QTest::newRow("link to a file") << "lien fichier" << false;
     QTest::newRow("link to nothing") << "lien perdu" << false;
+    QTest::newRow("hard link to a file") << "lien dur" << false;
+    QTest::newRow("another user's") << "autre utilisateur" << false;
+    QTest::newRow("killed while replacing it") << "provisoire" << false;
     QTest::newRow("dead pid") << "mort" << false;
     QTest::newRow("negative pid") << "negatif" << false;
     QTest::newRow("live copy") << "copie" << true;
@@ -250,27 +271,52 @@ void TestInstance::verrouAbime()
         QVERIFY(QFile::link(ailleurs, chemin));
     } else if (genre == "lien perdu") {
         QVERIFY(QFile::link(dossier.filePath("nulle part"), chemin));
+    } else if (genre == "lien dur") {
+        QCOMPARE(::link(QFile::encodeName(ailleurs).constData(), QFile::encodeName(chemin).constData()), 0);
+    } else if (genre == "provisoire") {
+        poser(chemin, QByteArray::number(processusTermine()) + "\ntolvane\n" + hote + "\n");
+        poser(chemin + ".k1ll3d.tmp", QByteArray::number(processusTermine()) + "\ntolvane\n" + hote + "\n");
+    } else if (genre == "autre utilisateur") {
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        poser(chemin, "1\ntolvane\n" + hote + "\n");
+        QCOMPARE(::chown(QFile::encodeName(chemin).constData(), 65534, 65534), 0);
     } else if (genre == "mort") {
         poser(chemin, QByteArray::number(processusTermine()) + "\ntolvane\n" + hote + "\n");
     } else if (genre == "negatif") {
         poser(chemin, "-1\ntolvane\n" + hote + "\n");
     } else if (genre.startsWith("copie")) {
         copie = std::make_unique<AutreCopie>(dossier.path());
-        QVERIFY(copie->pid > 0);
+        QVERIFY(copie->tient());
         if (genre == "copie partie")
             copie->terminer();
     }
 
+    struct stat garde {};
+    QCOMPARE(::stat(QFile::encodeName(ailleurs).constData(), &garde), 0);
     InstanceVerrou instance(dossier.path());
     QCOMPARE(instance.autreInstanceLancee(), refuse);
     QCOMPARE(instance.autreInstanceLancee(), refuse); // the answer stays
+    // The file beside, even one linked under the lock's name, is the same
+    // file with the same bytes.
     QFile f(ailleurs);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("à garder"));
+    struct stat apres {};
+    QCOMPARE(::stat(QFile::encodeName(ailleurs).constData(), &apres), 0);
+    QCOMPARE(apres.st_ino, garde.st_ino);
+    if (!refuse)
+        QCOMPARE(apres.st_nlink, nlink_t(1)); // the lock's name is no longer one of its names
     if (refuse)
         return;
-    // The lock is now ours: a regular file naming this process.
+    // The lock is now ours: a regular file of ours, under one name only,
+    // naming this process, and nothing left beside it.
     QCOMPARE(typeDe(chemin), QStringLiteral("fichier"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(chemin).constData(), &st), 0);
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    QCOMPARE(QDir(dossier.path()).entryList({"tolvane.lock.*.tmp"}, QDir::AllEntries | QDir::Hidden), QStringList());
     QFile verrou(chemin);
     QVERIFY(verrou.open(QIODevice::ReadOnly));
     QCOMPARE(verrou.readLine(), QByteArray::number(::getpid()) + "\n");
@@ -281,6 +327,162 @@ void TestInstance::verrouAbime()
         const QStringList aCote = QDir(dossier.path()).entryList({"tolvane.lock.*"}, QDir::Dirs);
         QCOMPARE(aCote.size(), 1);
         QVERIFY(QFile::exists(dossier.filePath(aCote[0] + "/dedans")));
+    }
+}
+
+void TestInstance::verrouDUnAutreUtilisateur_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("root's, unreadable") << 0600;
+    QTest::newRow("root's, readable") << 0644;
+}
+
+// In a user's own runtime folder, a lock left by root: copies run as that
+// user (children that take its uid, 65534) replace it without writing into
+// it, and the check stays on: a second one is refused while the first runs.
+void TestInstance::verrouDUnAutreUtilisateur()
+{
+    QFETCH(int, mode);
+    if (::geteuid() != 0)
+        QSKIP("running copies as another user needs root");
+    const uid_t autre = 65534;
+    QTemporaryDir racine;
+    QCOMPARE(::chmod(QFile::encodeName(racine.path()).constData(), 0711), 0);
+    const QString dossier = racine.filePath("run");
+    QVERIFY(QDir().mkdir(dossier));
+    QCOMPARE(::chown(QFile::encodeName(dossier).constData(), autre, autre), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dossier).constData(), 0700), 0);
+    const QString chemin = QDir(dossier).filePath("tolvane.lock");
+    const QString garde = racine.filePath("garde"); // a second name, to see the old file after
+    const QByteArray contenu = "1\ntolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    poser(chemin, contenu);
+    QCOMPARE(::chmod(QFile::encodeName(chemin).constData(), mode_t(mode)), 0);
+    QCOMPARE(::link(QFile::encodeName(chemin).constData(), QFile::encodeName(garde).constData()), 0);
+    struct stat ancien {};
+    QCOMPARE(::stat(QFile::encodeName(garde).constData(), &ancien), 0);
+
+    AutreCopie premiere(dossier, autre);
+    if (premiere.reponse == 'e')
+        QSKIP("this system will not run a process as uid 65534");
+    QVERIFY(premiere.tient());
+    AutreCopie seconde(dossier, autre);
+    QCOMPARE(seconde.reponse, 'n');
+    InstanceVerrou ici(dossier);
+    QVERIFY(ici.autreInstanceLancee());
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(chemin).constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_uid, autre);
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    QVERIFY(st.st_ino != ancien.st_ino);
+    QFile verrou(chemin);
+    QVERIFY(verrou.open(QIODevice::ReadOnly));
+    QCOMPARE(verrou.readLine(), QByteArray::number(premiere.pid) + "\n");
+    // The old file: its name given up, its bytes as they were.
+    QFile vieux(garde);
+    QVERIFY(vieux.open(QIODevice::ReadOnly));
+    QCOMPARE(vieux.readAll(), contenu);
+    premiere.terminer();
+    AutreCopie troisieme(dossier, autre);
+    QVERIFY(troisieme.tient());
+}
+
+namespace {
+// n copies let go at the same moment, as the user uid when given: how many
+// of them took the lock (each keeps it until the end).
+int lanceesEnsemble(const QString& dossier, int n, uid_t uid = uid_t(-1))
+{
+    int depart[2];
+    if (::pipe(depart) != 0)
+        return -1;
+    std::vector<pid_t> enfants;
+    std::vector<int> reponses;
+    for (int i = 0; i < n; ++i) {
+        int r[2];
+        if (::pipe(r) != 0)
+            break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(depart[1]);
+            char c;
+            (void)!::read(depart[0], &c, 1); // all go when the test closes its end
+            char reponse = 'e';
+            std::optional<InstanceVerrou> copie; // kept to the end, as a running copy keeps it
+            if (uid == uid_t(-1) || (::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0)) {
+                copie.emplace(dossier);
+                reponse = copie->autreInstanceLancee() ? 'n' : 'o';
+            }
+            (void)!::write(r[1], &reponse, 1);
+            for (;;)
+                ::pause(); // holding what it took
+        }
+        ::close(r[1]);
+        enfants.push_back(pid);
+        reponses.push_back(r[0]);
+    }
+    ::close(depart[0]);
+    ::close(depart[1]);
+    int tenus = 0;
+    for (int fd : reponses) {
+        char reponse = 0;
+        if (::read(fd, &reponse, 1) != 1 || reponse == 'e')
+            tenus = -1000;
+        tenus += reponse == 'o';
+        ::close(fd);
+    }
+    for (pid_t pid : enfants) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return tenus;
+}
+} // namespace
+
+void TestInstance::copiesSimultanees_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("no lock") << "aucun";
+    QTest::newRow("a stale lock of ours") << "mort";
+    QTest::newRow("hard link to a file") << "lien dur";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("root's, unreadable, copies as another user") << "autre utilisateur";
+}
+
+// Eight copies starting at once, whatever stood under the lock's name: one
+// runs, and only one, round after round.
+void TestInstance::copiesSimultanees()
+{
+    QFETCH(QString, genre);
+    const bool autre = genre == "autre utilisateur";
+    if (autre && ::geteuid() != 0)
+        QSKIP("running copies as another user needs root");
+    for (int tour = 0; tour < 20; ++tour) {
+        QTemporaryDir racine;
+        const QString dossier = racine.filePath("run");
+        QVERIFY(QDir().mkdir(dossier));
+        const QString chemin = QDir(dossier).filePath("tolvane.lock");
+        const QString ailleurs = racine.filePath("ailleurs");
+        poser(ailleurs, "à garder");
+        if (genre == "mort") {
+            poser(chemin, QByteArray::number(processusTermine()) + "\ntolvane\n" +
+                              QSysInfo::machineHostName().toUtf8() + "\n");
+        } else if (genre == "lien dur") {
+            QCOMPARE(::link(QFile::encodeName(ailleurs).constData(), QFile::encodeName(chemin).constData()), 0);
+        } else if (genre == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        } else if (autre) {
+            QCOMPARE(::chmod(QFile::encodeName(racine.path()).constData(), 0711), 0);
+            QCOMPARE(::chown(QFile::encodeName(dossier).constData(), 65534, 65534), 0);
+            poser(chemin, "1\n");
+            QCOMPARE(::chmod(QFile::encodeName(chemin).constData(), 0600), 0);
+        }
+        const int tenus = lanceesEnsemble(dossier, 8, autre ? uid_t(65534) : uid_t(-1));
+        if (tenus < 0)
+            QSKIP("this system will not run a process as uid 65534");
+        QCOMPARE(tenus, 1);
+        QFile f(ailleurs);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("à garder"));
     }
 }
 

@@ -309,19 +309,22 @@ void TestReglages::illisibleAuDepart_data()
 {
     QTest::addColumn<int>("erreur");
     QTest::addColumn<bool>("ecrit");
-    QTest::newRow("no permission") << int(EACCES) << false;
-    QTest::newRow("I/O error") << int(EIO) << false;
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("no permission") << int(EACCES) << false << "Permission refusée";
+    QTest::newRow("I/O error") << int(EIO) << false << "Erreur d'entrée/sortie de périphérique";
     // Damage in the content is not the same: defaults, and rewritten.
-    QTest::newRow("content too big") << 0 << true;
+    QTest::newRow("content too big") << 0 << true << QString();
 }
 
 // A store that is there but could not be read at all (no permission, an
 // I/O error): its keys are unknown, so the run leaves it as it is, even
-// once it could be read again; every write says it failed.
+// once it could be read again; every write says it failed, and why: the
+// cause seen at that first read.
 void TestReglages::illisibleAuDepart()
 {
     QFETCH(int, erreur);
     QFETCH(bool, ecrit);
+    QFETCH(QString, raison);
     const QByteArray avant = erreur ? QByteArray("[Developpeur]\nOrdinateur=POSTE\n\n[Lance]\nQuest1=9:9:9:9:9:9\n"
                                                  "Quest2=5:5:5:5:5:5\n")
                                     : QByteArray(2 << 20, 'x');
@@ -331,8 +334,10 @@ void TestReglages::illisibleAuDepart()
     auto s = magasin();
     QCOMPARE(s->lire("Lance", "Quest1", "defaut"), QString("defaut"));
     QCOMPARE(s->ecrire("Lance", "Quest1", Positions), ecrit);
+    QCOMPARE(s->raisonEchec(), raison);
     Fichiers::injecterErreurLecture({});
     QCOMPARE(s->ecrire("Lance", "Quest2", Positions), ecrit);
+    QCOMPARE(s->raisonEchec(), raison);
     if (ecrit) {
         QCOMPARE(contenu(ini_), QByteArray("[Lance]\nQuest1=12:3:75:1:0:8\nQuest2=12:3:75:1:0:8\n"));
         return;

@@ -1,4 +1,5 @@
 #include "board/FrmCJeu.h"
+#include "core/Fichiers.h"
 #include "platform/Controles.h"
 #include "questions/Frm3Charge.h"
 #include "questions/modele/BasculeQuestions.h"
@@ -11,6 +12,7 @@
 #include "support/QuestionsAide.h"
 
 #include <QtTest>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -52,7 +54,14 @@ private slots:
     void fichierEndommage();
     void basculeEnSuspens_data();
     void basculeEnSuspens();
+    void cleanup();
 };
+
+void TestFrm3Charge::cleanup()
+{
+    BasculeQuestions::injecter({});
+    Fichiers::injecterErreurLecture({});
+}
 
 void TestFrm3Charge::chargementComplet()
 {
@@ -273,14 +282,21 @@ void TestFrm3Charge::fichierEndommage()
 void TestFrm3Charge::basculeEnSuspens_data()
 {
     QTest::addColumn<QString>("arret");
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<int>("erreur");
     QTest::addColumn<int>("questionnaire");
     QTest::addColumn<QString>("attendu");
     // Killed after two of its six renames: the switch is completed.
-    QTest::newRow("killed between renames") << "renommage" << 4 << "Neuf";
+    QTest::newRow("killed between renames") << "renommage" << "" << 0 << 4 << "Neuf";
     // A rename failed, and the undoing was killed: the old set comes back.
-    QTest::newRow("killed while undoing") << "retour" << 1 << "Ancien";
+    QTest::newRow("killed while undoing") << "retour" << "" << 0 << 1 << "Ancien";
     // The builder is still at it: the game says so and reads nothing.
-    QTest::newRow("a build under way") << "en cours" << 4 << QString();
+    QTest::newRow("a build under way") << "en cours" << "" << 75 << 4 << QString();
+    // The game's own finishing meets the system's refusal: its number is
+    // the system's cause.
+    QTest::newRow("journal, I/O error") << "renommage" << "lecture EIO" << 57 << 4 << QString();
+    QTest::newRow("journal, no permission") << "renommage" << "lecture EACCES" << 70 << 4 << QString();
+    QTest::newRow("rename and undoing, I/O error") << "renommage" << "renommage" << 57 << 4 << QString();
 }
 
 // A question builder killed in the middle of replacing the six files leaves
@@ -289,6 +305,8 @@ void TestFrm3Charge::basculeEnSuspens_data()
 void TestFrm3Charge::basculeEnSuspens()
 {
     QFETCH(QString, arret);
+    QFETCH(QString, panne);
+    QFETCH(int, erreur);
     QFETCH(int, questionnaire);
     QFETCH(QString, attendu);
     Banc banc;
@@ -326,18 +344,34 @@ void TestFrm3Charge::basculeEnSuspens()
         tenu = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
         QVERIFY(tenu >= 0);
         QCOMPARE(::flock(tenu, LOCK_EX | LOCK_NB), 0);
+    }
+    if (attendu.isEmpty())
         banc.d.messages->prevoir(ServiceMessages::OK);
+    if (panne.startsWith("lecture")) {
+        const int e = panne.endsWith("EIO") ? EIO : EACCES;
+        Fichiers::injecterErreurLecture([e](const QString& chemin) {
+            return chemin.endsWith(QLatin1String(BasculeQuestions::NomJournal)) ? e : 0;
+        });
+    } else if (panne == "renommage") {
+        BasculeQuestions::injecter([](BasculeQuestions::Operation o, const QString&) {
+            using BasculeQuestions::Operation;
+            return o == Operation::Renommage || o == Operation::Retour ? BasculeQuestions::Injection::Echouer
+                                                                       : BasculeQuestions::Injection::Continuer;
+        });
     }
     preparer(banc, questionnaire, 2);
     banc.prog->frm3Charge().Load();
     banc.horloge->runUntil([&] { return lance(banc) || banc.prog->frmErr().Visible(); }, 5000);
     if (tenu >= 0)
         ::close(tenu);
+    BasculeQuestions::injecter({});
+    Fichiers::injecterErreurLecture({});
 
     if (attendu.isEmpty()) {
         QCOMPARE(banc.d.messages->boites().size(), 1);
         QCOMPARE(banc.d.messages->boites().first().texte,
-                 QStringLiteral("Remplacement des questionnaires inachevé.\r\nErreur interne 131 - 75.            "));
+                 QStringLiteral("Remplacement des questionnaires inachevé.\r\nErreur interne 131 - %1.            ")
+                     .arg(erreur));
         QVERIFY(banc.prog->frmErr().Visible());
         QVERIFY(!banc.prog->frmCJeu().Charge());
         QCOMPARE(int(banc.E().QuestionnaireCharge), 0);

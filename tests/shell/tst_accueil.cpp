@@ -282,21 +282,35 @@ void TestAccueil::nomColleSurUneLigne()
 
 void TestAccueil::nomQueLesFichiersGardent_data()
 {
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<int>("curseur");
     QTest::addColumn<bool>("colle");
     QTest::addColumn<QString>("saisi");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("typed, a letter beyond the code page") << false << "Łukasz" << "ukasz";
-    QTest::newRow("typed, an emoji") << false << "Łucja😀" << "ucja";
-    QTest::newRow("typed, all in the code page") << false << "Zoë€Œ–Š" << "Zoë€Œ–Š";
-    QTest::newRow("pasted, a letter beyond") << true << "Łukasz" << "ukasz";
-    QTest::newRow("pasted, emoji inside") << true << "Jo😀é" << "Joé";
-    QTest::newRow("pasted, Greek") << true << "Αλέξης" << "";
+    QTest::newRow("typed, a letter beyond the code page") << "" << 0 << false << "Łukasz" << "ukasz";
+    QTest::newRow("typed, an emoji") << "" << 0 << false << "Łucja😀" << "ucja";
+    QTest::newRow("typed, all in the code page") << "" << 0 << false << "Zoë€Œ–Š" << "Zoë€Œ–Š";
+    QTest::newRow("typed, a ninth does nothing") << "" << 0 << false << "Maximilien" << "Maximili";
+    QTest::newRow("typed, a ninth inside does nothing") << "Philippe" << 3 << false << "x" << "Philippe";
+    QTest::newRow("pasted, a letter beyond") << "" << 0 << true << "Łukasz" << "ukasz";
+    QTest::newRow("pasted, emoji inside") << "" << 0 << true << "Jo😀é" << "Joé";
+    QTest::newRow("pasted, Greek") << "" << 0 << true << "Αλέξης" << "";
+    QTest::newRow("pasted, dropped before the cut") << "" << 0 << true << "Łukasz Ça" << "ukasz Ça";
+    QTest::newRow("pasted, an emoji counts for nothing") << "" << 0 << true << "Zoé😀Martin" << "ZoéMarti";
+    QTest::newRow("pasted, cut to eight") << "" << 0 << true << "Maximilienne" << "Maximili";
+    QTest::newRow("pasted inside, cut from the paste") << "Anne" << 2 << true << "Łmarie" << "Anmarine";
+    QTest::newRow("pasted into a full name") << "Philippe" << 8 << true << "s" << "Philippe";
+    QTest::newRow("pasted, a break after the eighth") << "" << 0 << true << "Ève Łaure\r\nx" << "Ève aure";
 }
 
 // A name box takes only what the options file and the saved games can hold
-// (Windows-1252): what the player sees is what the next run shows.
+// (Windows-1252), eight of those characters: what the player sees is what
+// the next run shows. A paste drops what the files cannot hold before it is
+// cut, and the cut takes the end of what came in.
 void TestAccueil::nomQueLesFichiersGardent()
 {
+    QFETCH(QString, avant);
+    QFETCH(int, curseur);
     QFETCH(bool, colle);
     QFETCH(QString, saisi);
     QFETCH(QString, attendu);
@@ -305,10 +319,11 @@ void TestAccueil::nomQueLesFichiersGardent()
     Banc::cliquer(f, "Opt2");
     QLineEdit* t = boite(f, "TxtJ2");
     t->setFocus();
-    t->clear();
+    t->setText(avant);
+    t->setCursorPosition(curseur);
     if (colle) {
         QGuiApplication::clipboard()->setText(saisi);
-        t->paste();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
     } else {
         // One key per character, as the keyboard sends it (keyClicks knows Latin-1 only).
         for (char32_t u : saisi.toUcs4())
