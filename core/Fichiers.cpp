@@ -5,6 +5,8 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +145,31 @@ ErreurExecution erreurLecture(Lecture lecture, int cause)
         break;
     }
     return ErreurExecution(ErreurExecution::ErreurAccesChemin);
+}
+
+VerrouDossier::VerrouDossier(const QString& dossier, Attente attente)
+    : fd_(::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (fd_ < 0)
+        return;
+    const int essais = attente == Attente::Breve ? 1000 : 1;
+    for (int essai = 0; essai < essais; ++essai) {
+        int r;
+        while ((r = ::flock(fd_, LOCK_EX | (attente == Attente::Entiere ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+        }
+        if (r == 0)
+            return;
+        if (errno != EWOULDBLOCK)
+            return;
+        sched_yield();
+    }
+    occupe_ = true;
+}
+
+VerrouDossier::~VerrouDossier()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 } // namespace Fichiers

@@ -55,6 +55,26 @@ int nettoyerProvisoires(const QString& dossier, const std::function<bool(const Q
 // Removes a file; throws an ErreurExecution naming the system's cause.
 void supprimer(const QString& chemin);
 
+// A folder's own flock(), held for the life of the object, so that two
+// programs renaming names in one folder take turns. Sans: one try; Breve:
+// tried a while, giving the processor to the holder, never waited on
+// (anyone who may read the folder could hold it); Entiere: waits its turn.
+// A folder that cannot be opened goes without, and is not occupied.
+class VerrouDossier {
+public:
+    enum class Attente { Sans, Breve, Entiere };
+    VerrouDossier(const QString& dossier, Attente attente);
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+    ~VerrouDossier();
+    // Another program holds it: the folder was left alone.
+    bool occupe() const { return occupe_; }
+
+private:
+    int fd_;
+    bool occupe_ = false;
+};
+
 enum class Lecture {
     Ok,
     Absent,        // no such file

@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <pwd.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -81,42 +80,6 @@ bool mettreDeCote(const QByteArray& chemin, const struct stat& st)
 
 enum class Issue { Tenu, ParUneCopie, Impossible, Encore };
 
-// The folder's own flock() while a name under it is replaced: two copies
-// that judged the same old file replaceable take turns, and the second finds
-// the name changed. A copy holds it for a look and a rename: a busy folder
-// is tried again a while, giving the processor to the holder, never waited
-// on (anyone who may read the folder could hold it). A folder that cannot
-// be opened or locked goes without.
-class VerrouDossier {
-public:
-    explicit VerrouDossier(const QByteArray& dossier)
-        : fd_(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            return;
-        for (int essai = 0; essai < 1000; ++essai) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-                return;
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            sched_yield();
-        }
-        occupe_ = true;
-    }
-    VerrouDossier(const VerrouDossier&) = delete;
-    VerrouDossier& operator=(const VerrouDossier&) = delete;
-    ~VerrouDossier()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    // Another copy is replacing a name right now: worth a new look.
-    bool occupe() const { return occupe_; }
-
-private:
-    int fd_;
-    bool occupe_ = false;
-};
 
 // Whether the name still shows what was judged. A file we do not hold open
 // can go and its inode number come back at once for a new file, so the
@@ -163,7 +126,7 @@ Issue remplacer(const QByteArray& chemin, const QByteArray& dossier, const struc
     ecrireQui(fd);
     Issue issue = Issue::Encore;
     {
-        const VerrouDossier garde(dossier);
+        const Fichiers::VerrouDossier garde(QFile::decodeName(dossier), Fichiers::VerrouDossier::Attente::Breve);
         if (!garde.occupe() && montreEncore(chemin, vu))
             issue = ::rename(provisoire.constData(), chemin.constData()) == 0 ? Issue::Tenu : Issue::Impossible;
     }
@@ -207,7 +170,7 @@ Issue essayer(const QByteArray& chemin, const QByteArray& dossier, int& fdTenu)
     }
     if (!S_ISREG(st.st_mode)) {
         // Never opened: a FIFO would block, /dev/zero would never end.
-        const VerrouDossier garde(dossier);
+        const Fichiers::VerrouDossier garde(QFile::decodeName(dossier), Fichiers::VerrouDossier::Attente::Breve);
         if (garde.occupe() || !montreEncore(chemin, st))
             return Issue::Encore;
         return mettreDeCote(chemin, st) ? Issue::Encore : Issue::Impossible;

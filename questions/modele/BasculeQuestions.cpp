@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,34 +324,6 @@ bool reprendreSansArret(const Dossier& d, Compte& compte)
     return defaire(d, j->etats, compte);
 }
 
-// One switch at a time in a folder: the builder and the game finishing a
-// killed build's switch must not rename the same files at once. A folder
-// that cannot be opened goes without.
-class VerrouDossier {
-public:
-    VerrouDossier(const QString& dossier, bool attendre)
-        : fd_(::open(natif(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            return;
-        int r;
-        while ((r = ::flock(fd_, LOCK_EX | (attendre ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-        }
-        occupe_ = r != 0 && errno == EWOULDBLOCK;
-    }
-    VerrouDossier(const VerrouDossier&) = delete;
-    VerrouDossier& operator=(const VerrouDossier&) = delete;
-    ~VerrouDossier()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool occupe() const { return occupe_; }
-
-private:
-    int fd_;
-    bool occupe_ = false;
-};
 
 } // namespace
 
@@ -375,7 +346,7 @@ void retirerProvisoires(const QString& dossier, Compte& compte)
 
 bool reprendre(const QString& dossier, Compte& compte)
 {
-    const VerrouDossier verrou(dossier, false);
+    const Fichiers::VerrouDossier verrou(dossier, Fichiers::VerrouDossier::Attente::Sans);
     if (verrou.occupe()) {
         compte.erreurs << QStringLiteral("%1 : une bascule des questionnaires est en cours.").arg(dossier);
         return false;
@@ -391,7 +362,7 @@ bool reprendre(const QString& dossier, Compte& compte)
 bool installer(const QString& dossier, const std::array<QByteArray, 6>& contenus, Compte& compte)
 {
     const Dossier d{QDir(dossier)};
-    const VerrouDossier verrou(dossier, true);
+    const Fichiers::VerrouDossier verrou(dossier, Fichiers::VerrouDossier::Attente::Entiere);
     retirerProvisoires(dossier, compte); // under the lock: a build running now keeps its own
     try {
         if (!reprendreSansArret(d, compte))
