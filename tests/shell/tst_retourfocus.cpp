@@ -140,6 +140,22 @@ protected:
     }
 };
 
+// A frame with two windows, A shown and active, B below it, not shown yet.
+struct DeuxFenetres {
+    HorlogeManuelle h;
+    Essai cadre{h, nullptr, QStringLiteral("Cadre")};
+    Essai a{h, &cadre, QStringLiteral("FrmA")};
+    Essai b{h, &cadre, QStringLiteral("FrmB")};
+    DeuxFenetres()
+    {
+        cadre.Move(0, 0, 12000, 9000);
+        a.Move(0, 0, 6000, 3000);
+        b.Move(0, 4000, 6000, 3000);
+        cadre.Show();
+        a.Show();
+    }
+};
+
 // Where the keyboard is: "window control".
 QString ouEstLeFocus()
 {
@@ -314,14 +330,8 @@ void TestRetourFocus::sousUneBoite()
 {
     QFETCH(QString, sous);
     QFETCH(QString, apres);
-    HorlogeManuelle h;
-    Essai cadre(h, nullptr, QStringLiteral("Cadre"));
-    Essai a(h, &cadre, QStringLiteral("FrmA")), b(h, &cadre, QStringLiteral("FrmB"));
-    cadre.Move(0, 0, 12000, 9000);
-    a.Move(0, 0, 6000, 3000);
-    b.Move(0, 4000, 6000, 3000);
-    cadre.Show();
-    a.Show();
+    DeuxFenetres d;
+    Essai &cadre = d.cadre, &a = d.a, &b = d.b;
     QCOMPARE(QApplication::activeWindow(), cadre.fenetre());
     QWidget* choisi = a.bouton(2);
     choisi->setFocus(Qt::TabFocusReason);
@@ -365,14 +375,8 @@ void TestRetourFocus::sansBoite()
 {
     QFETCH(QString, cas);
     QFETCH(QString, apres);
-    HorlogeManuelle h;
-    Essai cadre(h, nullptr, QStringLiteral("Cadre"));
-    Essai a(h, &cadre, QStringLiteral("FrmA")), b(h, &cadre, QStringLiteral("FrmB"));
-    cadre.Move(0, 0, 12000, 9000);
-    a.Move(0, 0, 6000, 3000);
-    b.Move(0, 4000, 6000, 3000);
-    cadre.Show();
-    a.Show();
+    DeuxFenetres d;
+    Essai &cadre = d.cadre, &a = d.a, &b = d.b;
     QCOMPARE(QApplication::activeWindow(), cadre.fenetre());
     a.bouton(2)->setFocus(Qt::TabFocusReason);
     if (cas == QLatin1String("destroyed")) {
