@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 
 using ReponsesDonnees::Question;
 
@@ -60,32 +61,40 @@ QList<Question> banque(QStringList& fautes)
     return toutes;
 }
 
-// Reviewed pairs, kept beside the source: "answer place|right answer|other
-// place|why". An entry whose answer changed no longer excuses anything.
-QStringList exceptionsRevues(QStringList& fautes)
+// The lines of a reviewed file beside the source, comments and blanks left
+// out, each split on '|' and handed over with its line number.
+void lignesRevues(const char* nom, QStringList& fautes,
+                  const std::function<void(int numeroLigne, const QStringList& champs)>& prendre)
 {
-    QStringList paires;
-    QFile f(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/questions/exceptions-revues.txt"));
+    QFile f(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/questions/") + QLatin1String(nom));
     if (!f.open(QIODevice::ReadOnly)) {
-        fautes << "missing exceptions-revues.txt";
-        return paires;
+        fautes << QStringLiteral("missing %1").arg(QLatin1String(nom));
+        return;
     }
     int numeroLigne = 0;
     for (const QByteArray& brute : f.readAll().split('\n')) {
         ++numeroLigne;
         const QString ligne = QString::fromUtf8(brute).trimmed();
-        if (ligne.isEmpty() || ligne.startsWith('#'))
-            continue;
-        const QStringList champs = ligne.split('|');
+        if (!ligne.isEmpty() && !ligne.startsWith('#'))
+            prendre(numeroLigne, ligne.split('|'));
+    }
+}
+
+// Reviewed pairs: "answer place|right answer|other place|why". An entry
+// whose answer changed no longer excuses anything.
+QStringList exceptionsRevues(QStringList& fautes)
+{
+    QStringList paires;
+    lignesRevues("exceptions-revues.txt", fautes, [&](int numeroLigne, const QStringList& champs) {
         if (champs.size() != 4 || champs[3].trimmed().isEmpty()) {
             fautes << QStringLiteral("exceptions-revues.txt:%1 needs four fields, the last saying why").arg(numeroLigne);
-            continue;
+            return;
         }
         const QString paire = champs[0].trimmed() + '|' + champs[1].trimmed() + '|' + champs[2].trimmed();
         if (paires.contains(paire))
             fautes << QStringLiteral("exceptions-revues.txt:%1 lists its pair twice").arg(numeroLigne);
         paires << paire;
-    }
+    });
     return paires;
 }
 
@@ -93,24 +102,13 @@ QStringList exceptionsRevues(QStringList& fautes)
 QStringList motsCadres(QStringList& fautes)
 {
     QStringList mots;
-    QFile f(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/questions/mots-cadres.txt"));
-    if (!f.open(QIODevice::ReadOnly)) {
-        fautes << "missing mots-cadres.txt";
-        return mots;
-    }
-    int numeroLigne = 0;
-    for (const QByteArray& brute : f.readAll().split('\n')) {
-        ++numeroLigne;
-        const QString ligne = QString::fromUtf8(brute).trimmed();
-        if (ligne.isEmpty() || ligne.startsWith('#'))
-            continue;
-        const QStringList champs = ligne.split('|');
+    lignesRevues("mots-cadres.txt", fautes, [&](int numeroLigne, const QStringList& champs) {
         if (champs.size() != 2 || champs[0].trimmed().contains(' ') || champs[1].trimmed().isEmpty()) {
             fautes << QStringLiteral("mots-cadres.txt:%1 needs one word, then why").arg(numeroLigne);
-            continue;
+            return;
         }
         mots << champs[0].trimmed();
-    }
+    });
     return mots;
 }
 
