@@ -40,6 +40,10 @@ ErreurExecution erreurSysteme(int numeroSysteme);
 // a character boundary, keeping its extension (from its last dot, when that
 // is at most 16 bytes and not the name's first character).
 QString nomProvisoire(const QString& nom);
+// A fresh name for a temporary of the file at chemin, as the writer names
+// its own ("<name>.<6 letters or digits>.tmp"), so that nettoyerProvisoires
+// knows it. For a file made beside another with O_EXCL.
+QByteArray cheminProvisoire(const QByteArray& chemin);
 // Whether entree is a temporary the writer makes for the file nom.
 bool estProvisoire(const QString& entree, const QString& nom);
 // Removes from dossier the temporaries a killed write left beside the named

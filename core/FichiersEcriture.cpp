@@ -137,9 +137,8 @@ class Provisoire {
 public:
     explicit Provisoire(const QByteArray& cible)
     {
-        const QByteArray debut = debutProvisoireChemin(cible);
         for (int essai = 0; essai < 100; ++essai) {
-            chemin_ = debut + '.' + hasard() + Suffixe;
+            chemin_ = cheminProvisoire(cible);
             fd_ = appel(Etape::Ouverture,
                         [&] { return ::open(chemin_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
             if (fd_ >= 0)
@@ -311,6 +310,11 @@ bool essayerEcrireAtomique(const QString& chemin, const QByteArray& octets, QStr
 QString nomProvisoire(const QString& nom)
 {
     return QFile::decodeName(debutProvisoire(QFile::encodeName(nom)));
+}
+
+QByteArray cheminProvisoire(const QByteArray& chemin)
+{
+    return debutProvisoireChemin(chemin) + '.' + hasard() + Suffixe;
 }
 
 bool estProvisoire(const QString& entree, const QString& nom)

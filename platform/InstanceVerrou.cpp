@@ -80,7 +80,6 @@ bool mettreDeCote(const QByteArray& chemin, const struct stat& st)
 
 enum class Issue { Tenu, ParUneCopie, Impossible, Encore };
 
-
 // Whether the name still shows what was judged. A file we do not hold open
 // can go and its inode number come back at once for a new file, so the
 // kind and the change time must match too.
@@ -106,14 +105,10 @@ void ecrireQui(int fd)
 // The old file's bytes are never touched.
 Issue remplacer(const QByteArray& chemin, const QByteArray& dossier, const struct stat& vu, int& fdTenu)
 {
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray provisoire;
     int fd = -1;
     for (int essai = 0; essai < 10 && fd < 0; ++essai) {
-        QByteArray hasard(6, '0');
-        for (char& c : hasard)
-            c = alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)];
-        provisoire = chemin + '.' + hasard + ".tmp";
+        provisoire = Fichiers::cheminProvisoire(chemin);
         fd = ::open(provisoire.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
             return Issue::Impossible;

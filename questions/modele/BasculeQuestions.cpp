@@ -324,7 +324,6 @@ bool reprendreSansArret(const Dossier& d, Compte& compte)
     return defaire(d, j->etats, compte);
 }
 
-
 } // namespace
 
 void injecter(std::function<Injection(Operation, const QString&)> f) { injection() = std::move(f); }
