@@ -96,7 +96,7 @@ struct AvecTypes {
 // with the same extension rule and the same question before replacing.
 class Dialogue : public AvecTypes, public QFileDialog {
 public:
-    Dialogue(QWidget* parent, const QString& titre, const QString& filtre);
+    Dialogue(QWidget* parent, const QString& titre, const QString& dossier, const QString& filtre);
     std::optional<QString> nomEntier;
 
     void accept() override
@@ -146,20 +146,6 @@ public:
     }
 };
 
-// Qt's own dialog, never the desktop's: a desktop dialog would speak the
-// desktop's language and refuse a name that does not exist. It opens on no
-// folder of its own: the list is told how to name types before it lists one.
-Dialogue::Dialogue(QWidget* parent, const QString& titre, const QString& filtre)
-    : AvecTypes(filtre), QFileDialog(parent, titre, QString(), filtre)
-{
-    setOption(QFileDialog::DontUseNativeDialog);
-    setIconProvider(&types);
-    // Above the error window too, which stays on top of the others.
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFileMode(QFileDialog::AnyFile);
-    setProxyModel(new ColonnesDuProgramme(this));
-}
-
 // The given folder, or the nearest folder above it that still exists.
 QString dossierExistant(const QString& dossier)
 {
@@ -171,6 +157,22 @@ QString dossierExistant(const QString& dossier)
         chemin = parent;
     }
     return chemin;
+}
+
+// Qt's own dialog, never the desktop's: a desktop dialog would speak the
+// desktop's language and refuse a name that does not exist. Its folder is
+// given last: the list is told how to name types before it lists one.
+Dialogue::Dialogue(QWidget* parent, const QString& titre, const QString& dossier, const QString& filtre)
+    : AvecTypes(filtre), QFileDialog(parent, titre, QString(), filtre)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setIconProvider(&types);
+    // Above the error window too, which stays on top of the others.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFileMode(QFileDialog::AnyFile);
+    setProxyModel(new ColonnesDuProgramme(this));
+    if (!dossier.isEmpty())
+        setDirectory(dossierExistant(dossier));
 }
 
 // The width a cell of the list needs to show a text whole, margins included.
@@ -281,20 +283,16 @@ constexpr qint64 TailleMaxTraduction = 8 * 1024 * 1024;
 
 std::optional<QString> DialoguesQt::ouvrir(const QString& titre, const QString& dossier, const QString& filtre)
 {
-    Dialogue dialogue(QApplication::activeWindow(), titre, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!dossier.isEmpty())
-        dialogue.setDirectory(dossierExistant(dossier));
     return montrer(dialogue);
 }
 
 std::optional<QString> DialoguesQt::enregistrer(const QString& titre, const QString& dossier,
                                                 const QString& nomPropose, const QString& filtre)
 {
-    Dialogue dialogue(QApplication::activeWindow(), titre, filtre);
+    Dialogue dialogue(QApplication::activeWindow(), titre, dossier, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    if (!dossier.isEmpty())
-        dialogue.setDirectory(dossierExistant(dossier));
     // As every save dialog of the desktop: a name typed without an extension
     // takes the type's, so that the open dialog lists it.
     dialogue.setDefaultSuffix(extensionDuFiltre(filtre));
